@@ -1,0 +1,34 @@
+// How screens and steps hand control on, beyond a plain return, and the
+// printing habits every screen shares.
+//
+// Where each ending is caught:
+//   LeaveForMainMenu  -> Main, which shows MainMenu with no step call pending
+//   RestartRequested  -> Main, which resets the state and starts from the top
+//   Failure           -> Main, which runs RecoverFromError and then restarts
+//   RunEnded, WindowClosed -> out of Main, to the process's exit
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "workbench/messages/message.h"
+#include "workbench/state.h"
+
+namespace lintrove {
+
+// The extraction step found no current file: MainMenu comes next, and every
+// routine waiting for the step is abandoned.
+struct LeaveForMainMenu {};
+
+// Prints a number as the screens show it: its text (" 5", "-3") and one blank.
+inline void printNumber(Platform& io, std::int64_t value, LineEnd end) {
+  io.printText(numberText(value) + " ", end);
+}
+
+// Prints the version of `message` for the chosen language.
+inline void printMessage(Workbench& wb, const Message& message, LineEnd end) {
+  wb.io.printText(pick(message, wb.state.language), end);
+}
+
+}  // namespace lintrove

@@ -1,0 +1,86 @@
+// The program-wide state that both subsystems share: the four tables and the
+// values that carry from one step, screen or run of a step to another.
+//
+// Tables are allocated once, at full size, and a restart only empties the
+// rows that were used (the highest row reached since the last restart), so it
+// costs time in proportion to the work done. Indices outside a table's bounds
+// throw Failure(SubscriptOutOfRange), which ends in the recovery.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+
+namespace lintrove {
+
+// A table of texts with rows 0..maxRow and columns 0..maxColumn.
+class TextTable {
+ public:
+  TextTable(std::int64_t maxRow, int maxColumn);
+
+  // Writable entry; marks the row as used. Out of bounds -> SubscriptOutOfRange.
+  Text& at(std::int64_t row, int column = 0);
+  const Text& get(std::int64_t row, int column = 0) const;
+  std::int64_t maxRow() const { return maxRow_; }
+  int maxColumn() const { return maxColumn_; }
+  // The highest row reached through `at` since the last clear (-1: none).
+  std::int64_t highestUsedRow() const { return highestUsed_; }
+  // Empties every entry of the used rows; afterwards every entry is "".
+  void clear();
+
+ private:
+  void check(std::int64_t row, int column) const;
+
+  std::int64_t maxRow_;
+  int maxColumn_;
+  std::vector<Text> cells_;
+  std::int64_t highestUsed_ = -1;
+};
+
+struct State {
+  State();
+
+  // Puts every value back to its start value and empties every table entry.
+  void reset();
+
+  // Tables.
+  TextTable scriptLines{1'800'000, 0};  // lines of the current script, from 1
+  TextTable definitions{20'000, 2};     // column 1 item, column 2 its code
+  TextTable expressions{20'000, 2};     // expression pairs
+  TextTable seenTable{1'800'000, 2};    // texts already seen
+
+  // Values that pass between steps. Counters are integers.
+  int language = 0;       // 0 none yet, 1 Spanish, 2 English, 3 Portuguese, 4 Italian
+  int menuChoice = 0;     // last key taken by a menu; 1 while the chain runs
+  int option = 0;         // step selector: old-menu key, 2 or 6 in the chain
+  Text nombrearchivo;     // the current file
+  Text filePath;          // its folder, with the trailing separator
+  Text fileBase;          // the path without the extension
+  Text fileExt;           // the extension with its dot
+  std::int64_t lineNo = 0;
+  std::int64_t definitionCount = 0;
+  std::int64_t definitionsLoaded = 0;
+  std::int64_t codeNumber = 0;
+  std::int64_t codeLetter = 0;
+  std::int64_t codeOffset = 0;
+  Text expressionSwitch;  // "1" once a preparation step has run since the start
+  std::int64_t expressionCount = 0;
+  std::int64_t seenCount = 0;
+  std::int64_t lineCount = 0;
+
+  // Byte buffers of direct script extraction.
+  std::uint8_t inByte = 0;
+  std::uint8_t outByte = 0;
+};
+
+// What every screen and step works with: the platform and the shared state.
+struct Workbench {
+  Platform& io;
+  State& state;
+};
+
+}  // namespace lintrove
