@@ -7,7 +7,7 @@
 // case is used, so "TEXTOS.rpy" written and "Textos.rpy" opened are one file.
 //
 // Writes are buffered; `flushAll` (called by the platform at every key wait
-// and pause) and closing put them on disk.
+// and pause), closing, and opening any file put them on disk.
 #pragma once
 
 #include <array>
@@ -42,11 +42,13 @@ class FileTable {
   FileTable(const FileTable&) = delete;
   FileTable& operator=(const FileTable&) = delete;
 
-  // Failures: BadFileNameOrNumber (number outside 1-255), FileAlreadyOpen,
-  // FileNotFound (LineInput of a missing file), PathFileAccessError (a folder,
-  // or a file that cannot be opened in that mode), PathNotFound.
+  // Failures: BadFileNameOrNumber (number outside 1-255, or an empty name),
+  // FileAlreadyOpen, FileNotFound (LineInput of a missing file),
+  // PathFileAccessError (a folder, or a file that cannot be opened in that
+  // mode), PathNotFound (a folder on the way is missing).
   void open(int number, std::string_view name, FileMode mode);
-  // Closing a number that is not open does nothing.
+  // Closing a number that is not open does nothing; a number outside 1-255
+  // fails with BadFileNameOrNumber.
   void close(int number);
   void closeAll() noexcept;
   void flushAll();
@@ -64,10 +66,11 @@ class FileTable {
   // at most 2 more bytes those bytes are skipped and the end is set; a read at
   // or past the end -> InputPastEnd.
   Text readLine(int number);
-  // LineInput only: skips blanks and tabs, then a quoted item up to the next
-  // double quote (what follows up to the delimiter is dropped) or an unquoted
-  // one up to a comma, CR or LF with trailing blanks and tabs removed. The
-  // delimiter is consumed (CR LF and LF CR as one). No data left -> InputPastEnd.
+  // LineInput only (else BadFileMode): skips blanks and tabs, then a quoted
+  // item up to the next double quote (what follows up to the delimiter is
+  // dropped) or an unquoted one up to a comma, CR or LF with trailing blanks
+  // and tabs removed. The delimiter is consumed (CR LF and LF CR as one). No
+  // data left -> InputPastEnd.
   Text readItem(int number);
   // Output (and ByteAccess): the text followed by CR LF.
   void writeLine(int number, std::string_view text);
@@ -89,11 +92,15 @@ bool fileExists(std::string_view name);
 // are ordinary characters). Fails with FileNotFound when nothing was deleted
 // (a folder is skipped) and PermissionDenied when the file cannot be deleted.
 void deleteFiles(std::string_view name);
-// Renames a file. Fails with FileNotFound when `from` is missing and
-// FileAlreadyExists when `to` exists.
+// Renames a file. Fails with FileNotFound when `from` is missing,
+// FileAlreadyExists when `to` exists (in any case) and PathNotFound when the
+// folder of `to` is missing.
 void renameFile(std::string_view from, std::string_view to);
-// The name as it exists on disk when only its case differs; otherwise the
-// name unchanged.
+// The name as it exists on disk when only its case differs. Each component
+// that does not exist as written becomes the entry of its folder that differs
+// only in ASCII case (the smallest by bytes when several do); from the first
+// component with no such entry on, the name stays as given, so a new file in
+// a folder written in another case still lands in that folder.
 std::string resolveName(std::string_view name);
 
 }  // namespace lintrove

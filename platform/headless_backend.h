@@ -8,6 +8,8 @@
 // [ ] no drawing: the screen model is read directly
 // When the script has run out and the logic keeps waiting for a minute of
 // virtual time, the user closes the window, so every test comes to an end.
+// So does a user left waiting a minute of virtual time for a text that the
+// screen has not shown, so a test whose script is stuck ends instead of hanging.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +32,15 @@ class HeadlessBackend : public Backend {
     std::vector<Text> paths;     // Kind::Drop
     std::function<void()> call;  // Kind::Call: runs test code at that moment
     std::int64_t atMs = -1;      // played once the clock reaches it (-1: no time condition)
+    std::int64_t afterMs = -1;   // played this long after the previous action was played
     std::string screenShows;     // played once the screen shows this UTF-8 text
   };
 
   // Script building; each returns *this. Conditions apply to the next action:
   //   user.whenShows("Drag the files").drop({path}).press("x");
   HeadlessBackend& at(std::int64_t ms);
-  HeadlessBackend& after(std::int64_t ms);  // relative to the previous action's moment
+  // Relative to the moment the previous action is played (or to the start).
+  HeadlessBackend& after(std::int64_t ms);
   HeadlessBackend& whenShows(std::string utf8);
   HeadlessBackend& press(Text key);
   HeadlessBackend& pressModifier();
@@ -61,14 +65,18 @@ class HeadlessBackend : public Backend {
 
  private:
   Action& pending();
-  void play();
+  // The moment an action's time conditions are met, or -1 when it has none.
+  std::int64_t dueMs(const Action& action) const;
+  bool ready(const Action& action) const;
+  // Plays the actions whose conditions hold; whether any was played.
+  bool play();
+  void closeWhenIdle();
 
   Platform* platform_ = nullptr;
   std::deque<Action> script_;
   Action next_;
-  std::int64_t lastActionMs_ = 0;
+  std::int64_t lastActionMs_ = 0;  // when the last action was played (0: the start)
   std::int64_t nowMs_ = 0;
-  std::int64_t idleSinceMs_ = -1;
   std::vector<std::string> links_;
   std::string title_;
   bool screenOpened_ = false;

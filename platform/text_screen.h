@@ -3,7 +3,8 @@
 // the window backend only reads it, and tests compare its text dump.
 //
 // Rows 1 to 10 are the print area: a line end on row 10 scrolls rows 1 to 10
-// up one row. Row 11 is reached only by placing the cursor there.
+// up one row. Row 11 is reached only by placing the cursor there; a line end
+// or a wrap on row 11 scrolls rows 1 to 10 and goes on at row 10, column 1.
 #pragma once
 
 #include <array>
