@@ -44,6 +44,7 @@ void State::reset() {
   definitions.clear();
   expressions.clear();
   seenTable.clear();
+  definitionIndex = {};
   language = 0;
   menuChoice = 0;
   option = 0;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/failure.h"
@@ -41,6 +43,16 @@ class TextTable {
   std::int64_t highestUsed_ = -1;
 };
 
+// Where the items and codes of `definitions` stand, so that the extraction
+// passes find an item, or a code already given, without a scan of the table.
+// Kept by workbench/steps/definitions.cpp, which rebuilds it whenever
+// `rowsIndexed` differs from `definitionCount`.
+struct DefinitionIndex {
+  std::unordered_map<Text, std::int64_t> rowOfItem;  // item -> first row holding it
+  std::unordered_set<Text> codes;                    // codes of rows 1..rowsIndexed
+  std::int64_t rowsIndexed = 0;
+};
+
 struct State {
   State();
 
@@ -52,15 +64,16 @@ struct State {
   TextTable definitions{20'000, 2};     // column 1 item, column 2 its code
   TextTable expressions{20'000, 2};     // expression pairs
   TextTable seenTable{1'800'000, 2};    // texts already seen
+  DefinitionIndex definitionIndex;      // lookup index beside `definitions`
 
   // Values that pass between steps. Counters are integers.
-  int language = 0;       // 0 none yet, 1 Spanish, 2 English, 3 Portuguese, 4 Italian
-  int menuChoice = 0;     // last key taken by a menu; 1 while the chain runs
-  int option = 0;         // step selector: old-menu key, 2 or 6 in the chain
-  Text nombrearchivo;     // the current file
-  Text filePath;          // its folder, with the trailing separator
-  Text fileBase;          // the path without the extension
-  Text fileExt;           // the extension with its dot
+  int language = 0;    // 0 none yet, 1 Spanish, 2 English, 3 Portuguese, 4 Italian
+  int menuChoice = 0;  // last key taken by a menu; 1 while the chain runs
+  int option = 0;      // step selector: old-menu key, 2 or 6 in the chain
+  Text nombrearchivo;  // the current file
+  Text filePath;       // its folder, with the trailing separator
+  Text fileBase;       // the path without the extension
+  Text fileExt;        // the extension with its dot
   std::int64_t lineNo = 0;
   std::int64_t definitionCount = 0;
   std::int64_t definitionsLoaded = 0;

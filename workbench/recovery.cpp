@@ -1,0 +1,22 @@
+// The recovery after a failure: a pause, the one message, a pause, the restart.
+// The kind of failure is shown nowhere: every failure gives the same message.
+#include "workbench/recovery.h"
+
+#include "workbench/flow.h"
+#include "workbench/messages/recovery.h"
+
+namespace lintrove {
+
+void RecoverFromError(Workbench& wb) {
+  wb.io.pauseSeconds(1);
+  wb.io.clearScreen();
+  // No colour of its own: the message shows in whatever colour the failed
+  // step left set. With no language chosen the screen stays blank.
+  if (!pick(CannotBeDone, wb.state.language).empty()) {
+    printMessage(wb, CannotBeDone, LineEnd::Yes);
+  }
+  wb.io.pauseSeconds(2);
+  wb.io.restartProgram();
+}
+
+}  // namespace lintrove
