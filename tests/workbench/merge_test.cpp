@@ -1,0 +1,344 @@
+// The translation merge: rebuilding of one line around its text, the choice
+// of the script lines that take a text, the leftover "EE", and the screen.
+#include "workbench/steps/merge.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "tests/support/workbench_fixture.h"
+#include "workbench/steps/extraction.h"
+
+namespace lintrove {
+namespace {
+
+using testing::exists;
+using testing::readBytes;
+using testing::writeBytes;
+
+// ---- MergeLine ----------------------------------------------------------
+
+struct LineCase {
+  const char* name;
+  std::string script;      // the template as it stands in the script
+  std::string translated;  // the line of "E"
+  std::string expected;    // the line of "S", without its CR LF
+};
+
+const LineCase lineCases[] = {
+    {"Dialogue", R"(    e "Hello")", "Hola", R"(    e "Hola")"},
+    {"SuffixKept", R"(    e "Hello" with dissolve)", "Hola", R"(    e "Hola" with dissolve)"},
+    {"EmptyNewString", R"(    new "")", "Hola", R"(    new "Hola")"},
+    {"EmptyTranslation", R"(    e "Hello")", "", R"(    e "")"},
+    {"EmptyTripleQuoteCall", R"(    new _p(""""""))", "Hola", R"(    new _p("""Hola"""))"},
+    {"FilledTripleQuoteCall", R"(    new _p("""Old text"""))", "Hola", R"(    new _p("""Hola"""))"},
+    {"TripleQuoteCallDropsTheRest", R"(    new _p("""Old""") # note "x")", "Hola",
+     R"(    new _p("""Hola"""))"},
+    {"SpeakerAsString", R"(    "Mary" "Hello")", "Hola", R"(    "Mary" "Hola")"},
+    {"EscapedQuotesInOldText", R"(    e "Say \"hi\"")", "Hola", R"(    e "Hola")"},
+    {"EscapedQuotesInPrefix", R"(    "Mr \"M\"" "Hello")", "Hola", R"(    "Mr \"M\"" "Hola")"},
+    {"QuotesInTranslation", R"(    e "Hello")", R"(Dijo "no")", R"(    e "Dijo \"no\"")"},
+    {"MarkerInTranslation", R"(    e "Hello")", "Dijo @#no@#", R"(    e "Dijo \"no\"")"},
+    {"EscapedQuoteInTranslation", R"(    e "Hello")", R"(Dijo \"no\")", R"(    e "Dijo \\"no\\"")"},
+    {"LastByteAfterClosingQuote", R"(    e "Hello":)", "Hola", R"(    e "Hola":)"},
+    {"LineFeeds", R"(    e "Hello")", "Hola<LF>mundo<LF>", "    e \"Hola\nmundo\n\""},
+    {"UnicodeKept", R"(    e "Hello")", "¿Qué tal? ñ", R"(    e "¿Qué tal? ñ")"},
+    // "I.." becomes "Yo.." where the "I" starts a word.
+    {"YoAtStart", R"(    e "Hello")", "I... no.", R"(    e "Yo... no.")"},
+    {"YoAfterBlankAndQuote", R"(    e "Hello")", R"(Dijo "I..")", R"(    e "Dijo \"Yo..\"")"},
+    {"YoAfterParenthesis", R"(    e "Hello")", "(I..)", "    e \"(Yo..)\""},
+    {"NoYoAfterLetter", R"(    e "Hello")", "HI..", R"(    e "HI..")"},
+    {"NoYoAfterDigit", R"(    e "Hello")", "1I..", R"(    e "1I..")"},
+    {"NoYoAfterUtf8Letter", R"(    e "Hello")", "éI..", R"(    e "éI..")"},
+    {"NoYoForOneDot", R"(    e "Hello")", "I.", R"(    e "I.")"},
+    {"YoNotInLowerCase", R"(    e "Hello")", "i..", R"(    e "i..")"},
+    // Only positions the text had at first are tested: the fourth has moved
+    // past them.
+    {"YoWithinFirstLength", R"(    e "Hello")", "I.. I.. I.. I..", R"(    e "Yo.. Yo.. Yo.. I..")"},
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MergeLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(MergeLineTest, RebuildsTheLine) {
+  const LineCase& c = GetParam();
+  const Text withMarkers = replaceAll(c.script, "\\\"", "@#");
+  EXPECT_EQ(MergeLine(withMarkers, c.translated), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeLineTest, ::testing::ValuesIn(lineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeLineLong, MarkersFarIntoLongLinesAreReplaced) {
+  const std::string far(70'000, 'a');
+  const Text line = "    \"" + far + "@#x@#\" \"Hello\"";
+  const Text translated = far + "\"y\"" + far + "<LF>" + far + "@#";
+  EXPECT_EQ(MergeLine(line, translated),
+            "    \"" + far + "\\\"x\\\"\" \"" + far + "\\\"y\\\"" + far + "\n" + far + "\\\"\"");
+}
+
+// ---- MergeTranslation ---------------------------------------------------
+
+class MergeTranslationTest : public testing::WorkbenchTest {
+ protected:
+  MergeTranslationTest() {
+    state.language = 2;
+    state.option = 6;
+    state.menuChoice = 1;
+    state.nombrearchivo = script;
+  }
+
+  const std::string script = dir.file("script.rpy");
+  const std::string texts = script + "E";
+  const std::string rewrite = script + "EE";
+  const std::string merged = script + "S";
+};
+
+struct SelectionCase {
+  const char* name;
+  std::string script;
+  std::string texts;   // "E"
+  std::string merged;  // "S" expected
+};
+
+const SelectionCase selectionCases[] = {
+    {"DialogueAndStringsBlocks",
+     "# game/script.rpy:10\n"
+     "translate spanish start_1a2b:\n"
+     "\n"
+     "    # e \"Hello\"\n"
+     "    e \"Hello\"\n"
+     "\n"
+     "translate spanish strings:\n"
+     "\n"
+     "    # game/screens.rpy:5\n"
+     "    old \"Start\"\n"
+     "    new \"Start\"\n",
+     "Hola\r\nEmpezar\r\n",
+     "# game/script.rpy:10\r\n"
+     "translate spanish start_1a2b:\r\n"
+     "\r\n"
+     "    # e \"Hello\"\r\n"
+     "    e \"Hola\"\r\n"
+     "\r\n"
+     "translate spanish strings:\r\n"
+     "\r\n"
+     "    # game/screens.rpy:5\r\n"
+     "    old \"Start\"\r\n"
+     "    new \"Empezar\"\r\n"},
+    {"TripleQuoteCallSelected",
+     "    old \"Yes\"\n    new _p(\"\"\"\"\"\")\n    $ t = \"x\";    new _p(\"\"\"a\"\"\")\n",
+     "Si\nNo\n",
+     "    old \"Yes\"\r\n    new _p(\"\"\"Si\"\"\")\r\n    $ t = \"x\";    new "
+     "_p(\"\"\"No\"\"\")\r\n"},
+    {"OneQuoteLinesCopied",
+     "    # e \"one\n"
+     "two\"\n"
+     "    e \"uno\n"
+     "dos\"\n"
+     "    e \"Bye\"\n",
+     "Adios\n", "    # e \"one\r\ntwo\"\r\n    e \"uno\r\ndos\"\r\n    e \"Adios\"\r\n"},
+    {"AssignmentsCopied", "    $ name = \"Bob\"\n    e \"a = \"b\"\"\n    e \"Hi\"\n", "Hola\n",
+     "    $ name = \"Bob\"\r\n    e \"a = \"b\"\"\r\n    e \"Hola\"\r\n"},
+    {"VoiceAndCommentCopied", "    # e \"Hi\"\n    voice \"a.ogg\"\n    e \"Hi\"\n", "Hola\n",
+     "    # e \"Hi\"\r\n    voice \"a.ogg\"\r\n    e \"Hola\"\r\n"},
+    {"FiveBlankIndentTakesNoText", "        \"Say \\\"x\\\"\"\n     e \"Hi\"\n    e \"Hi\"\n",
+     "Hola\n", "        \"Say \\\"x\\\"\"\r\n     e \"Hi\"\r\n    e \"Hola\"\r\n"},
+    {"TabIndentSelected", "\te \"Hello\"\n", "Hola\n", "\te \"Hola\"\r\n"},
+    {"BackslashBeforeClosingQuote", "    e \"C:\\\\\"\n    e \"Hi\"\n", "Hola\n",
+     "    e \"C:\\\\\"\r\n    e \"Hola\"\r\n"},
+    {"MarkerInUnselectedLine", "# a @# b\n    # e \"@#\"\n", "",
+     "# a \\\" b\r\n    # e \"\\\"\"\r\n"},
+    {"CrLfInput", "    # e \"Hi\"\r\n    e \"Hi\"\r\n", "Hola\r\n",
+     "    # e \"Hi\"\r\n    e \"Hola\"\r\n"},
+    {"LastLineWithoutLineEnd", "# x\n    e \"Hi\"", "Hola\n", "# x\r\n    e \"Hola\"\r\n"},
+    {"OneTrailingByteSkipped", "    e \"Hi\"\nx", "Hola\n", "    e \"Hola\"\r\n"},
+    {"TwoTrailingBytesSkipped", "    e \"Hi\"\n\r\n", "Hola\n", "    e \"Hola\"\r\n"},
+    {"ThreeTrailingBytesKept", "    e \"Hi\"\nabc", "Hola\n", "    e \"Hola\"\r\nabc\r\n"},
+    {"TextsLeftOver", "    e \"Hi\"\n", "Hola\nSobra\nOtra\n", "    e \"Hola\"\r\n"},
+    {"TextsRunOut", "    e \"Hi\"\n    e \"Say \\\"x\\\"\"\n# end\n", "Hola\n",
+     "    e \"Hola\"\r\n    e \"Say \\\"x\\\"\"\r\n# end\r\n"},
+    {"EmptyTexts", "    e \"Hi\"\n", "", "    e \"Hi\"\r\n"},
+};
+
+TEST_F(MergeTranslationTest, SelectsTheLinesThatTakeATextAndCopiesTheRest) {
+  for (const SelectionCase& c : selectionCases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(script, c.script);
+    writeBytes(texts, c.texts);
+    MergeTranslation(wb);
+    EXPECT_EQ(readBytes(merged), c.merged);
+    EXPECT_EQ(readBytes(texts), c.texts);
+  }
+}
+
+struct RewriteCase {
+  const char* name;
+  bool textsPresent;
+  std::string texts;    // "E"
+  std::string rewrite;  // the leftover "EE"
+  std::string merged;   // "S" expected
+};
+
+const RewriteCase rewriteCases[] = {
+    {"WholeRewriteTakesThePlace", true, "Uno\r\nDos\r\n", "One\r\nTwo\r\n",
+     "    e \"One\"\r\n    e \"Two\"\r\n"},
+    {"LongerRewriteTakesThePlace", true, "Uno\r\n", "One\r\nTwo\r\n",
+     "    e \"One\"\r\n    e \"Two\"\r\n"},
+    {"ShortRewriteDeleted", true, "Uno\r\nDos\r\n", "One\r\n",
+     "    e \"Uno\"\r\n    e \"Dos\"\r\n"},
+    {"EmptyRewriteDeleted", true, "Uno\r\nDos\r\n", "", "    e \"Uno\"\r\n    e \"Dos\"\r\n"},
+};
+
+TEST_F(MergeTranslationTest, LeftoverRewriteReplacesTextsOnlyWhenItIsWhole) {
+  for (const RewriteCase& c : rewriteCases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(script, "    e \"Hi\"\n    e \"Bye\"\n");
+    writeBytes(texts, c.texts);
+    writeBytes(rewrite, c.rewrite);
+    MergeTranslation(wb);
+    EXPECT_FALSE(exists(rewrite));
+    EXPECT_EQ(readBytes(merged), c.merged);
+  }
+}
+
+TEST_F(MergeTranslationTest, LeftoverRewriteWithoutTextsFailsAndStays) {
+  writeBytes(script, "    e \"Hi\"\n");
+  writeBytes(rewrite, "One\r\n");
+  try {
+    MergeTranslation(wb);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.number(), ErrorNumber::FileNotFound);
+  }
+  EXPECT_EQ(readBytes(rewrite), "One\r\n");
+  EXPECT_FALSE(exists(texts));
+  EXPECT_FALSE(exists(merged));
+}
+
+TEST_F(MergeTranslationTest, OtherOptionsDoNothing) {
+  writeBytes(script, "    e \"Hi\"\n");
+  writeBytes(texts, "Hola\n");
+  writeBytes(merged, "old");
+  for (const int option : {0, 2, 3, 9}) {
+    SCOPED_TRACE(option);
+    state.option = option;
+    MergeTranslation(wb);
+    EXPECT_EQ(readBytes(merged), "old");
+  }
+}
+
+TEST_F(MergeTranslationTest, WithoutTextsSaysSoWaitsAndLeavesNoMergedScript) {
+  writeBytes(script, "    e \"Hi\"\n");
+  writeBytes(merged, "old");
+  io.openFile(4, script, FileMode::LineInput);
+  user.whenShows("Cannot open input file.").press("x");
+  MergeTranslation(wb);
+  EXPECT_TRUE(user.scriptDone());
+  EXPECT_TRUE(io.screen().shows("Cannot open input file."));
+  EXPECT_FALSE(exists(merged));
+  EXPECT_NO_THROW(io.openFile(4, script, FileMode::LineInput));
+}
+
+TEST_F(MergeTranslationTest, EmptyScriptReturnsAtOnceWithTheFilesOpen) {
+  writeBytes(script, "");
+  writeBytes(texts, "Hola\n");
+  state.codeNumber = 5;
+  MergeTranslation(wb);
+  EXPECT_TRUE(io.screen().shows("Archivo vacio"));
+  EXPECT_EQ(readBytes(merged), "");
+  EXPECT_EQ(state.codeNumber, 5);
+  try {
+    io.openFile(3, merged, FileMode::Output);
+    FAIL() << "file 3 was closed";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.number(), ErrorNumber::FileAlreadyOpen);
+  }
+}
+
+TEST_F(MergeTranslationTest, ChainRunShowsTheCountAndReturnsWithoutWaiting) {
+  writeBytes(script, "# a\n    e \"Hi\"\n# b\n");
+  writeBytes(texts, "Hola\n");
+  state.codeNumber = 7;
+  MergeTranslation(wb);
+  EXPECT_TRUE(row(1).starts_with("Generating file ...     3 ")) << row(1);
+  EXPECT_EQ(io.screen().uniformForeground(1, 1, 19), 2);
+  EXPECT_EQ(io.screen().uniformForeground(1, 24, 26), 7);
+  EXPECT_EQ(io.screen().foreground(), 7);
+  EXPECT_EQ(io.screen().cursorRow(), 2);
+  EXPECT_EQ(state.codeNumber, 0);
+  EXPECT_FALSE(io.screen().shows("FINISHED"));
+  // Files 1 to 5 are closed again.
+  EXPECT_NO_THROW(io.openFile(1, script, FileMode::LineInput));
+}
+
+TEST_F(MergeTranslationTest, OldMenuRunEndsWithTheFinishedWordAndAKey) {
+  writeBytes(script, "    e \"Hi\"\n");
+  writeBytes(texts, "Hola\n");
+  state.menuChoice = 3;
+  state.language = 3;
+  user.whenShows("CONCLUIDO").press("x");
+  MergeTranslation(wb);
+  EXPECT_TRUE(user.scriptDone());
+  EXPECT_TRUE(row(1).starts_with("Geraçâo de ficheiro ... 1 ")) << row(1);
+  EXPECT_TRUE(row(4).starts_with("CONCLUIDO ")) << screen();
+  EXPECT_EQ(io.screen().uniformForeground(4, 1, 9), 2);
+}
+
+// Lines as "S" ends them (CR LF), or as the script does (LF, one CR before it
+// dropped).
+std::vector<std::string> linesOf(std::string_view bytes, std::string_view end) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const auto at = bytes.find(end);
+    std::string line(bytes.substr(0, at));
+    if (end == "\n" && line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+    if (at == std::string_view::npos) break;
+    bytes.remove_prefix(at + end.size());
+  }
+  return lines;
+}
+
+// Extraction of the top lines of a real translation file and a merge of the
+// untouched texts give back, in each translation line, the source text of the
+// line above it.
+TEST_F(MergeTranslationTest, RoundTripOnARealTranslationFile) {
+  const std::string source =
+      readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/game/tl/french/script.rpy");
+  ASSERT_FALSE(source.empty());
+  writeBytes(script, source);
+  state.option = 2;
+  ExtractTexts(wb);
+  state.option = 6;
+  MergeTranslation(wb);
+
+  const auto scriptLines = linesOf(source, "\n");
+  const auto mergedLines = linesOf(readBytes(merged), "\r\n");
+  ASSERT_EQ(mergedLines.size(), scriptLines.size());
+  int translated = 0;
+  for (std::size_t index = 0; index < scriptLines.size(); ++index) {
+    SCOPED_TRACE("line " + std::to_string(index + 1) + ": " + scriptLines[index]);
+    const std::string above = index > 0 ? scriptLines[index - 1] : "";
+    // A dialogue line mirrors its comment, speaker and clauses included, and
+    // a "new" line its "old" line; these texts hold no "I..".
+    std::string expected = scriptLines[index];
+    if (above.starts_with("    # ") && above.find('"') != std::string::npos) {
+      expected = "    " + above.substr(6);
+    } else if (above.starts_with("    old ")) {
+      expected = "    new " + above.substr(8);
+    }
+    translated += expected != scriptLines[index];
+    EXPECT_EQ(mergedLines[index], expected);
+  }
+  EXPECT_GT(translated, 50);
+}
+
+}  // namespace
+}  // namespace lintrove

@@ -1,0 +1,25 @@
+// Change of extensions: see extensions.h. A failure stops the step where it
+// happens; what was deleted before it stays deleted.
+#include "workbench/steps/extensions.h"
+
+namespace lintrove {
+
+void ChangeExtensions(Workbench& wb) {
+  Platform& io = wb.io;
+  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+  io.setColor(7);
+
+  const Text& script = wb.state.nombrearchivo;
+  const Text merged = script + "S";
+  if (!io.fileExists(merged)) return;
+  for (const char* suffix : {"E", "E1", "X", "EE", "E2"}) {
+    const Text workFile = script + suffix;
+    if (io.fileExists(workFile)) io.deleteFiles(workFile);
+  }
+  // Not tested first: a script moved away is a failure, and "S" keeps its
+  // work-file name for the user to see.
+  io.deleteFiles(script);
+  io.renameFile(merged, script);
+}
+
+}  // namespace lintrove

@@ -1,0 +1,184 @@
+// Translation merge and line rebuilding. While a line is worked on, each
+// escaped quote `\"` stands as the marker "@#", so that only bare quotes count
+// and delimit strings; every line goes out with its markers turned back.
+#include "workbench/steps/merge.h"
+
+#include <cstdint>
+
+#include "workbench/flow.h"
+#include "workbench/messages/merge.h"
+
+namespace lintrove {
+
+namespace {
+
+constexpr std::string_view EscapedQuote = "\\\"";
+constexpr std::string_view QuoteMarker = "@#";
+constexpr std::string_view TripleQuoteCall = "    new _p(\"\"\"";
+
+// Files by number while the step runs.
+constexpr int ScriptFile = 1;
+constexpr int TextsFile = 2;
+constexpr int MergedFile = 3;
+
+void closeStepFiles(Platform& io) {
+  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+}
+
+Text markersBack(std::string_view text) {
+  return replaceAll(text, QuoteMarker, EscapedQuote);
+}
+
+// Lines of a file as the merge reads "E" (line-input rules).
+std::int64_t countLines(Platform& io, std::string_view name) {
+  io.openFile(TextsFile, name, FileMode::LineInput);
+  std::int64_t count = 0;
+  while (!io.atEnd(TextsFile)) {
+    io.readLine(TextsFile);
+    ++count;
+  }
+  io.closeFile(TextsFile);
+  return count;
+}
+
+// An "EE" is a rewrite of "E" that a preparation or correction step left
+// behind when it failed. It is whole only when that step failed after its
+// last line; a correction that stopped early leaves a shorter one (often
+// empty), and taking it would throw the translation away.
+void adoptLeftoverRewrite(Platform& io, const Text& texts, const Text& rewrite) {
+  if (io.fileExists(texts) && countLines(io, rewrite) < countLines(io, texts)) {
+    io.deleteFiles(rewrite);
+    return;
+  }
+  // With "E" missing this deletion fails, and "EE" stays for the user.
+  io.deleteFiles(texts);
+  io.renameFile(rewrite, texts);
+}
+
+// Whether a script line (markers in) is a translation line: a "new" line, or
+// a dialogue line below its comment. The top lines of each pair, assignments
+// and lines without a complete string are copied.
+bool isTranslationLine(std::string_view line) {
+  if (instr(line, TripleQuoteCall) > 0) return true;
+  if (countOf(line, "\"") < 2) return false;
+  if (instr(line, "= \"") > 0) return false;
+  return !line.starts_with("    old ") && !line.starts_with("    # ") &&
+         !line.starts_with("    voice ");
+}
+
+// The extraction takes only lines indented by four blanks, so a line indented
+// by five or more has no text in "E" and is copied.
+bool isDeeplyIndented(std::string_view line) {
+  return line.starts_with("     ");
+}
+
+// A byte that continues a word: an ASCII letter or digit, or any byte of a
+// UTF-8 sequence.
+bool isWordByte(std::string_view byte) {
+  if (byte.empty()) return false;
+  const auto value = static_cast<unsigned char>(byte.front());
+  return (value >= 'a' && value <= 'z') || (value >= 'A' && value <= 'Z') ||
+         (value >= '0' && value <= '9') || value >= 128;
+}
+
+// A lone "I" trailing off ("I...") is turned into the Spanish "Yo...", but
+// only where the "I" starts a word, so "HI.." stays as it is. Only positions
+// the text had before the first replacement are tested.
+Text withSpanishYo(Text text) {
+  const auto lastPosition = static_cast<std::int64_t>(text.size());
+  for (std::int64_t position = 1; position <= lastPosition; ++position) {
+    if (mid(text, position, 3) != "I..") continue;
+    if (isWordByte(charAt(text, position - 1))) continue;
+    text = left(text, position - 1) + "Yo" + mid(text, position + 1);
+  }
+  return text;
+}
+
+// 1-based position of the `ordinal`-th double quote, or 0.
+std::int64_t quotePosition(std::string_view line, std::int64_t ordinal) {
+  std::int64_t position = 0;
+  for (std::int64_t seen = 0; seen < ordinal; ++seen) {
+    position = instr(position + 1, line, "\"");
+    if (position == 0) return 0;
+  }
+  return position;
+}
+
+}  // namespace
+
+// The replacement loops use replaceAll: none of the replacements can form a
+// new occurrence of what is searched for, so one pass from left to right
+// leaves the same text as searching again from the first byte each time.
+Text MergeLine(std::string_view line, std::string_view translated) {
+  Text text = withSpanishYo(replaceAll(translated, "\"", QuoteMarker));
+  Text prefix;
+  if (const auto call = instr(line, TripleQuoteCall); call > 0) {
+    prefix = left(line, call + static_cast<std::int64_t>(TripleQuoteCall.size()) - 1);
+    text += "\"\"\")";
+  } else {
+    // The suffix runs from the closing quote of the last string to the end
+    // (" with dissolve", "\":" and the like).
+    if (const auto closing = instrRev(static_cast<std::int64_t>(line.size()), line, "\"");
+        closing > 0) {
+      text += mid(line, closing);
+    }
+    prefix = left(line, quotePosition(line, countOf(line, "\"") - 1));
+  }
+  text = replaceAll(text, "<LF>", "\n");
+  return markersBack(prefix) + markersBack(text);
+}
+
+void MergeTranslation(Workbench& wb) {
+  Platform& io = wb.io;
+  State& state = wb.state;
+  if (state.option != 6) return;
+  closeStepFiles(io);
+
+  const Text& script = state.nombrearchivo;
+  const Text merged = script + "S";
+  const Text texts = script + "E";
+  const Text rewrite = script + "EE";
+  if (io.fileExists(merged)) io.deleteFiles(merged);
+  if (io.fileExists(rewrite)) adoptLeftoverRewrite(io, texts, rewrite);
+  if (!io.fileExists(texts)) {
+    printMessage(wb, mergeNoInput, LineEnd::Yes);
+    io.waitKey();
+    return;
+  }
+  io.openFile(ScriptFile, script, FileMode::ByteAccess);
+  io.openFile(TextsFile, texts, FileMode::LineInput);
+  io.openFile(MergedFile, merged, FileMode::Output);
+  if (io.fileLength(ScriptFile) == 0) {
+    printMessage(wb, mergeEmptyScript, LineEnd::Yes);
+    return;
+  }
+
+  state.codeNumber = 0;
+  std::int64_t progress = 0;
+  io.setColor(2);
+  io.setCursor(1, 1);
+  printMessage(wb, mergeGenerating, LineEnd::Yes);
+  io.setColor(7);
+  while (!io.atEnd(ScriptFile)) {
+    ++progress;
+    io.setCursor(1, 24);
+    printNumber(io, progress, LineEnd::Yes);
+    const Text line = replaceAll(io.readLine(ScriptFile), EscapedQuote, QuoteMarker);
+    // Once "E" has run out, a translation line goes out as it stands, so
+    // "S" keeps one line for every line of the script.
+    const bool takesText =
+        isTranslationLine(line) && !isDeeplyIndented(line) && !io.atEnd(TextsFile);
+    io.writeLine(MergedFile,
+                 takesText ? MergeLine(line, io.readLine(TextsFile)) : markersBack(line));
+  }
+  closeStepFiles(io);
+
+  if (state.menuChoice == 1) return;
+  io.printText("", LineEnd::Yes);
+  io.printText("", LineEnd::Yes);
+  io.setColor(2);
+  printMessage(wb, mergeFinished, LineEnd::Yes);
+  io.waitKey();
+}
+
+}  // namespace lintrove
