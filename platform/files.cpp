@@ -528,6 +528,15 @@ void renameFile(std::string_view from, std::string_view to) {
   if (::rename(source.c_str(), target.c_str()) != 0) fail(renameErrorNumber(errno), from);
 }
 
+bool sameFile(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return false;
+  struct stat first {};
+  struct stat second {};
+  return ::stat(resolveName(a).c_str(), &first) == 0 &&
+         ::stat(resolveName(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::string resolveName(std::string_view name) {
   std::string path(name);
   if (path.empty() || existsAsIs(path)) return path;

@@ -96,6 +96,9 @@ void deleteFiles(std::string_view name);
 // FileAlreadyExists when `to` exists (in any case) and PathNotFound when the
 // folder of `to` is missing.
 void renameFile(std::string_view from, std::string_view to);
+// Whether both names reach one existing file or folder (through another
+// case, a link or another spelling of the path).
+bool sameFile(std::string_view a, std::string_view b);
 // The name as it exists on disk when only its case differs. Each component
 // that does not exist as written becomes the entry of its folder that differs
 // only in ASCII case (the smallest by bytes when several do); from the first

@@ -757,5 +757,28 @@ TEST(FileModes, OperationsTheModeDoesNotOffer) {
   }
 }
 
+TEST(SameFile, TellsOneFileUnderSeveralNames) {
+  TempDir dir;
+  writeBytes(dir.file("Textos.rpy"), "x");
+  writeBytes(dir.file("other.rpy"), "x");
+  const struct {
+    std::string a;
+    std::string b;
+    bool same;
+  } cases[] = {
+      {dir.file("Textos.rpy"), dir.file("Textos.rpy"), true},
+      {dir.file("Textos.rpy"), dir.file("TEXTOS.rpy"), true},
+      {dir.file("Textos.rpy"), dir.folder() + "./Textos.rpy", true},
+      {dir.file("Textos.rpy"), dir.file("other.rpy"), false},
+      {dir.file("Textos.rpy"), dir.file("missing.rpy"), false},
+      {dir.file("missing.rpy"), dir.file("missing.rpy"), false},
+      {"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(sameFile(c.a, c.b), c.same);
+  }
+}
+
 }  // namespace
 }  // namespace lintrove

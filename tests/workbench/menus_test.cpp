@@ -219,7 +219,12 @@ TEST_F(MenuTest, MainMenuClearsSeenTableAndForgetsTheCurrentFile) {
         state.nombrearchivo = "/somewhere/else.rpy";
       })
       .press("2")
-      .after(500)
+      .whenShows("Drag the files to this window")
+      .drop({file("game.rpy", "    e \"Hello\"\n")})
+      .press("x")
+      .whenShows("FINISHED")
+      .press("y")
+      .whenShows(MainMenuShown)
       .call([&] {
         take(afterExtraction)();
         EXPECT_EQ(state.seenTable.get(2, 1), "");

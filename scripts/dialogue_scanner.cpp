@@ -1,0 +1,115 @@
+// The byte rules of the dialogue scanner. A pass reads from where the last
+// one stopped until a quote opens a text (or the data ends), then cuts it.
+#include "scripts/dialogue_scanner.h"
+
+#include <array>
+
+#include "workbench/flow.h"
+
+namespace lintrove {
+
+namespace {
+
+constexpr std::uint8_t Quote = '"';
+constexpr std::uint8_t LineFeed = 10;
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// A keyword that ends at most (window - keyword length) bytes before the quote.
+bool inWindow(std::string_view line, std::string_view keyword, std::int64_t window) {
+  const auto start = static_cast<std::int64_t>(line.size()) - window;
+  return instr(start, line, keyword) != 0;
+}
+
+struct KeywordWindow {
+  std::string_view keyword;
+  std::int64_t window;
+};
+
+constexpr std::array<KeywordWindow, 4> openingKeywords = {{
+    {"_(", 3},
+    {" (", 3},
+    {"renpy.input(", 14},
+    {"choices.append((", 18},
+}};
+
+}  // namespace
+
+bool CodeKeywords(std::string_view line) {
+  static constexpr std::array<std::string_view, 13> endings = {
+      "expression ", "== ", "- ", "+ ", "> ", "< ", "if ",
+      "return ", "sound ", "music ", "font ", "style ", "color ",
+  };
+  for (const auto ending : endings) {
+    if (endsWith(line, ending)) return true;
+  }
+  return false;
+}
+
+Text CutText(Platform& io) {
+  Text text;
+  for (;;) {
+    const std::uint8_t byte = io.readByte(1);
+    if (io.atEnd(1)) break;
+    const bool closing = byte == Quote && (text.empty() || text.back() != '\\');
+    text.push_back(static_cast<char>(byte));
+    if (closing) break;
+  }
+  if (!text.empty()) text.pop_back();  // the closing quote, or the last byte before the end
+  return text;
+}
+
+void ScanScripts(Workbench& wb, SeenIndex& seen) {
+  Platform& io = wb.io;
+  std::int64_t scanCount = 0;
+  Text line;
+  while (!io.atEnd(1)) {
+    ++scanCount;
+    io.setCursor(1, 14);
+    printNumber(io, scanCount, LineEnd::Yes);
+
+    line.clear();
+    std::uint8_t prevByte = 0;
+    bool commentLine = false;
+    for (;;) {
+      std::uint8_t byte = io.readByte(1);
+      wb.state.inByte = byte;
+      if (io.atEnd(1)) break;
+      if (byte == Quote && line.find("new _p") != Text::npos) commentLine = true;
+      if (byte == '#') commentLine = true;
+      if (byte == Quote) {
+        if (line.starts_with("    # ") || line.empty()) break;
+        bool opens = false;
+        if (!commentLine) {
+          for (const auto& [keyword, window] : openingKeywords) {
+            if (inWindow(line, keyword, window)) {
+              opens = true;
+              break;
+            }
+          }
+        }
+        if (opens) break;
+        if (!commentLine && prevByte == ' ') {
+          if (!CodeKeywords(line)) break;
+          // A code string: read past it, honouring no escape, to its quote.
+          do {
+            byte = io.readByte(1);
+            wb.state.inByte = byte;
+          } while (!io.atEnd(1) && byte != Quote);
+          line.clear();
+        }
+      }
+      line.push_back(static_cast<char>(byte));
+      prevByte = byte;
+      if (byte == LineFeed) {
+        line.clear();
+        commentLine = false;
+      }
+    }
+    KeepText(wb, CutText(io), seen);
+  }
+}
+
+}  // namespace lintrove
