@@ -1,0 +1,718 @@
+// The clean-extraction chain, run from the language menu through Main as a
+// user would, on copies of a real translation file: the user "translates" the
+// work file (or its parts) between the two key presses by upper-casing it, and
+// the merged script must carry that translation with its markup restored.
+#include "workbench/chain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/workbench/main_runner.h"
+#include "workbench/messages/chain.h"
+
+namespace lintrove {
+namespace {
+
+using testing::exists;
+using testing::MainTest;
+using testing::readBytes;
+using testing::Snapshot;
+using testing::trimmed;
+using testing::writeBytes;
+
+constexpr const char* LanguageMenuShown = " 9- Link to tutorial";
+
+std::string frenchScript() {
+  return readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/game/tl/french/script.rpy");
+}
+
+// Every kind of markup the chain must carry through a translation: text tags
+// known and unknown, "\n", a bare percent sign, a percent-style item, a
+// bracketed name and an escaped quote.
+constexpr std::string_view MarkupBlock = R"(
+# game/script.rpy:300
+translate french extra_5c1d2e3f:
+
+    # s "{i}Score{/i}: 100%! Well done, [player_name].\nSee {color=#f00}you{/color} soon, %(friend)s."
+    s "{i}Score{/i} : 100% ! Bravo, [player_name].\nÀ {color=#f00}bientôt{/color}, %(friend)s."
+
+translate french strings:
+
+    # script.rpy:300
+    old "Hello, [player_name]{w} and \"%(friend)s\""
+    new "Bonjour, [player_name]{w} et \"%(friend)s\""
+)";
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string line(bytes.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+char upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+bool isAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What the user's translation tool does to one line of the protected text:
+// every ASCII letter upper-cased but those of the markers and codes ("<z1>",
+// "<a1>") and of the percent-style items ("~(friend)s"), which it keeps.
+std::string translateProtected(std::string_view line) {
+  std::string out;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    std::size_t keepTo = at;  // last byte kept as it stands
+    if (c == '<') {
+      keepTo = std::min(line.find('>', at), line.size() - 1);
+    } else if (c == '~' && at + 1 < line.size() && line[at + 1] == '(') {
+      const std::size_t close = line.find(')', at);
+      keepTo =
+          close == std::string_view::npos ? line.size() - 1 : std::min(close + 1, line.size() - 1);
+    } else {
+      out += isAsciiLetter(c) ? upper(c) : c;
+      continue;
+    }
+    out.append(line.substr(at, keepTo - at + 1));
+    at = keepTo;
+  }
+  return out;
+}
+
+// Translates a work file or a part in place, line by line, line ends kept.
+void translateInPlace(const std::string& path) {
+  const std::string bytes = readBytes(path);
+  std::string out;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    std::string line = bytes.substr(start, end - start);
+    std::string ending;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+      ending.insert(ending.begin(), line.back());
+      line.pop_back();
+    }
+    out += translateProtected(line) + ending;
+    start = end;
+  }
+  writeBytes(path, out);
+}
+
+// The same translation seen on the script's own quoted text: letters of tags
+// "{...}", bracketed names "[...]", percent-style items "%(...)s" and the
+// byte after a backslash ("\n", "\"") stay as they are.
+std::string translateSource(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    std::size_t keepTo = at;
+    if (c == '{') {
+      keepTo = text.find('}', at);
+    } else if (c == '[') {
+      keepTo = text.find(']', at);
+    } else if (c == '%' && at + 1 < text.size() && text[at + 1] == '(') {
+      const std::size_t close = text.find(')', at);
+      keepTo = close == std::string_view::npos ? text.size() : close + 1;
+    } else if (c == '\\') {
+      keepTo = at + 1;
+    } else {
+      out += isAsciiLetter(c) ? upper(c) : c;
+      continue;
+    }
+    keepTo = std::min(keepTo, text.size() - 1);
+    out.append(text.substr(at, keepTo - at + 1));
+    at = keepTo;
+  }
+  return out;
+}
+
+bool hasQuote(std::string_view line) {
+  return line.find('"') != std::string_view::npos;
+}
+
+// The merged script the user expects from `script`: the line below each quoted
+// "    # " line (the dialogue line) and below each "    old " line (the "new"
+// line) keeps its own beginning and end and holds, between its first and last
+// quote, the text of the line above as translated; every other line as it was.
+std::vector<std::string> expectedMerge(std::string_view script) {
+  std::vector<std::string> lines = splitLines(script);
+  for (std::size_t at = lines.size(); at-- > 1;) {
+    const std::string& top = lines[at - 1];
+    const bool topLine = top.starts_with("    # ") || top.starts_with("    old ");
+    std::string& bottom = lines[at];
+    if (!topLine || !hasQuote(top) || !hasQuote(bottom)) continue;
+    const std::size_t first = top.find('"');
+    const std::string text = translateSource(top.substr(first + 1, top.rfind('"') - first - 1));
+    bottom = bottom.substr(0, bottom.find('"') + 1) + text + bottom.substr(bottom.rfind('"'));
+  }
+  return lines;
+}
+
+// A file of many copies of the French script, each label made distinct.
+std::string repeatedScript(int copies) {
+  const std::vector<std::string> lines = splitLines(frenchScript());
+  std::string out;
+  for (int copy = 1; copy <= copies; ++copy) {
+    for (const std::string& line : lines) {
+      const bool label = line.starts_with("translate french ") && line.ends_with(":") &&
+                         line != "translate french strings:";
+      out += label ? line.substr(0, line.size() - 1) + "_" + std::to_string(copy) + ":" : line;
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The rows of a prompt: its first text on row 2 from column 2, its second on
+// row 4, both in white; nothing else on the screen.
+void expectPrompt(const Snapshot& shown, const ChainPrompt& prompt, int language) {
+  ASSERT_TRUE(shown.taken);
+  const std::string first = cp437ToUtf8(pick(prompt.first, language));
+  const std::string second = cp437ToUtf8(pick(prompt.second, language));
+  for (int row = 1; row <= TextScreen::Rows; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const std::string expected = row == 2 ? " " + first : row == 4 ? second : "";
+    EXPECT_EQ(trimmed(shown.screen, row), expected);
+  }
+  const int firstLength = static_cast<int>(pick(prompt.first, language).size());
+  const int secondLength = static_cast<int>(pick(prompt.second, language).size());
+  EXPECT_EQ(shown.screen.uniformForeground(2, 2, 1 + firstLength), 15);
+  EXPECT_EQ(shown.screen.uniformForeground(4, 1, secondLength), 15);
+}
+
+// The closing text alone on row 2 from column 2, in grey.
+void expectFinished(const Snapshot& shown, int language) {
+  ASSERT_TRUE(shown.taken);
+  const std::string text = cp437ToUtf8(pick(ChainFinished, language));
+  for (int row = 1; row <= TextScreen::Rows; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(trimmed(shown.screen, row), row == 2 ? " " + text : "");
+  }
+  EXPECT_EQ(shown.screen.uniformForeground(2, 2, 1 + static_cast<int>(text.size())), 7);
+  EXPECT_EQ(shown.option, 0);
+}
+
+struct LanguageRoute {
+  const char* key;
+  int language;
+  const char* mainMenuShown;
+  const char* dropPromptShown;
+};
+
+constexpr LanguageRoute Spanish{"1", 1, " 3- Menú antiguo",
+                                " Arrastra los archivos hasta esta ventana"};
+constexpr LanguageRoute English{"2", 2, " 3- Old menu", " Drag the files to this window"};
+constexpr LanguageRoute Portuguese{"3", 3, " 3- Menu antigo",
+                                   " Arraste os ficheiros para esta janela"};
+constexpr LanguageRoute Italian{"4", 4, " 3- Vecchio menu",
+                                " Trascinare i file in questa finestra"};
+
+class ChainTest : public MainTest {
+ protected:
+  // From the language menu to the chain: the language, main-menu key 1, the
+  // drop and a key once the drop screen counts the files.
+  void dropOntoChain(const LanguageRoute& route, std::vector<Text> paths) {
+    user.whenShows(LanguageMenuShown)
+        .press(route.key)
+        .whenShows(route.mainMenuShown)
+        .press("1")
+        .whenShows(route.dropPromptShown)
+        .drop(std::move(paths))
+        .whenShows(" archivos")
+        .press("x");
+  }
+
+  // Two key downs, apart in time as a user makes them.
+  void twoKeys() { user.press("a").after(200).press("b"); }
+
+  std::string frenchCopy(std::string_view name, std::string_view extra = {}) {
+    return file(name, frenchScript() + std::string(extra));
+  }
+};
+
+// ---- The whole-file route ------------------------------------------------
+
+TEST_F(ChainTest, OneFileWholeFileRouteMergesTheTranslationBesideTheScript) {
+  const std::string script = frenchCopy("script.rpy", MarkupBlock);
+  const std::string original = readBytes(script);
+  Snapshot divide, whole, finished, menuAgain;
+  dropOntoChain(English, {script});
+  user.whenShows("1 - Divide the text.")
+      .call(take(divide))
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      .call(take(whole))
+      .call([&] { translateInPlace(script + "E"); });
+  twoKeys();
+  user.whenShows("Process completed")
+      .call(take(finished))
+      .press("x")
+      .whenShows(English.mainMenuShown)
+      .call(take(menuAgain))
+      .close();
+  runMain();
+
+  expectPrompt(divide, DividePrompt, 2);
+  EXPECT_EQ(divide.option, 2);
+  expectPrompt(whole, WholeFilePrompt, 2);
+  expectFinished(finished, 2);
+  EXPECT_TRUE(menuAgain.taken);
+
+  ASSERT_TRUE(exists(script + "S"));
+  const std::vector<std::string> merged = splitLines(readBytes(script + "S"));
+  const std::vector<std::string> expected = expectedMerge(original);
+  ASSERT_EQ(merged.size(), expected.size());
+  for (std::size_t at = 0; at < expected.size(); ++at) {
+    EXPECT_EQ(merged[at], expected[at]) << "line " << at + 1;
+  }
+  // Spot checks of the markup, so that the expectation itself is pinned.
+  EXPECT_NE(
+      std::find(
+          merged.begin(), merged.end(),
+          R"(    s "{i}SCORE{/i}: 100%! WELL DONE, [player_name].\nSEE {color=#f00}YOU{/color} SOON, %(friend)s.")"),
+      merged.end());
+  EXPECT_NE(std::find(merged.begin(), merged.end(),
+                      R"(    new "HELLO, [player_name]{w} AND \"%(friend)s\"")"),
+            merged.end());
+  EXPECT_NE(std::find(merged.begin(), merged.end(), "    \"{b}GOOD ENDING{/b}.\""), merged.end());
+
+  // One dropped file: the script and the work files stay, no parts.
+  EXPECT_EQ(readBytes(script), original);
+  EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"script.rpy", "script.rpyE", "script.rpyE1",
+                                                        "script.rpyS", "Definiciones.txt"}));
+}
+
+// ---- The divide route ----------------------------------------------------
+
+TEST_F(ChainTest, DivideRouteSplitsTranslatesAndJoinsTheParts) {
+  const std::string script = file("big.rpy", repeatedScript(70));
+  const std::string original = readBytes(script);
+  const std::string part1 = dir.file("Texto 1.txt");
+  const std::string part2 = dir.file("Texto 2.txt");
+  Snapshot parts;
+  std::size_t part1Lines = 0, part2Lines = 0;
+  bool part3 = true;
+  dropOntoChain(Spanish, {script});
+  user.whenShows("1 - Dividir el texto.")
+      .press("1")
+      .whenShows("Ahora haz la traducción de todas las partes")
+      .call(take(parts))
+      .call([&] {
+        part1Lines = splitLines(readBytes(part1)).size();
+        part2Lines = splitLines(readBytes(part2)).size();
+        part3 = exists(dir.file("Texto 3.txt"));
+        translateInPlace(part1);
+        translateInPlace(part2);
+      });
+  twoKeys();
+  user.whenShows("Proceso finalizado").press("x").whenShows(Spanish.mainMenuShown).close();
+  runMain();
+
+  const std::size_t texts = splitLines(readBytes(script + "E1")).size();
+  ASSERT_GT(texts, 5000u);
+  ASSERT_LT(texts, 10000u);
+  expectPrompt(parts, PartsPrompt, 1);
+  EXPECT_EQ(parts.option, 1);
+  EXPECT_EQ(part1Lines, 5000u);
+  EXPECT_EQ(part2Lines, texts - 5000);
+  EXPECT_FALSE(part3);
+
+  const std::vector<std::string> merged = splitLines(readBytes(script + "S"));
+  const std::vector<std::string> expected = expectedMerge(original);
+  ASSERT_EQ(merged.size(), expected.size());
+  std::size_t wrong = 0;
+  for (std::size_t at = 0; at < expected.size(); ++at) {
+    if (merged[at] != expected[at] && ++wrong <= 5) {
+      ADD_FAILURE() << "line " << at + 1 << ": " << merged[at] << "\nexpected: " << expected[at];
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(readBytes(script), original);
+  EXPECT_TRUE(exists(part1));
+  EXPECT_TRUE(exists(part2));
+}
+
+// ---- Several dropped files -----------------------------------------------
+
+class SeveralFilesTest : public ChainTest {
+ protected:
+  SeveralFilesTest()
+      : first(frenchCopy("first.rpy")), second(frenchCopy("second.rpy", MarkupBlock)) {}
+
+  // Drops both, keeps the combined file as the chain starts, translates "E"
+  // and then does `atWholeFilePrompt` before the two keys.
+  void startChain(const std::function<void()>& atWholeFilePrompt) {
+    dropOntoChain(English, {first, second});
+    user.whenShows("1 - Divide the text.")
+        .call([&] { combined = readBytes(resolveName(dir.file("Textos.rpy"))); })
+        .press("2")
+        .whenShows("Now do the translation of the file")
+        .call([&] { translateInPlace(resolveName(dir.file("Textos.rpyE"))); })
+        .call(atWholeFilePrompt);
+    twoKeys();
+  }
+
+  // The one file that stands under the combined file's name, in any case.
+  std::string mergedFile() const {
+    std::string found;
+    for (const std::string& name : filesIn(dir.path())) {
+      std::string lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower == "textos.rpy") found = name;
+    }
+    return found;
+  }
+
+  const std::string first;
+  const std::string second;
+  std::string combined;
+};
+
+TEST_F(SeveralFilesTest, MergedFileReplacesTheCombinedOneAndTheWorkFilesGo) {
+  const std::string firstBytes = readBytes(first);
+  const std::string secondBytes = readBytes(second);
+  Snapshot finished, menuAgain;
+  startChain([] {});
+  user.whenShows("Process completed")
+      .call(take(finished))
+      .press("x")
+      .whenShows(English.mainMenuShown)
+      .call(take(menuAgain))
+      .close();
+  runMain();
+
+  expectFinished(finished, 2);
+  EXPECT_TRUE(menuAgain.taken);
+  ASSERT_FALSE(combined.empty());
+  const std::string merged = mergedFile();
+  ASSERT_FALSE(merged.empty());
+  EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"first.rpy", "second.rpy", merged}));
+  EXPECT_EQ(splitLines(readBytes(dir.file(merged))), expectedMerge(combined));
+  EXPECT_EQ(readBytes(first), firstBytes);
+  EXPECT_EQ(readBytes(second), secondBytes);
+}
+
+// The deletion of "Definiciones.txt" is the chain's own operation; without the
+// file it fails into the recovery, once the merged file is already in place.
+TEST_F(SeveralFilesTest, MissingDefinitionsAtTheEndRestartsAfterTheMerge) {
+  Snapshot failed, restarted;
+  startChain([&] { std::filesystem::remove(dir.file("Definiciones.txt")); });
+  user.whenShows("It can not be done")
+      .call(take(failed))
+      .whenShows(LanguageMenuShown)
+      .call(take(restarted))
+      .close();
+  runMain();
+
+  ASSERT_TRUE(failed.taken);
+  EXPECT_EQ(trimmed(failed.screen, 1), "It can not be done");
+  EXPECT_FALSE(failed.screen.shows("Process completed"));
+  ASSERT_TRUE(restarted.taken);
+  EXPECT_EQ(restarted.language, 0);
+  const std::string merged = mergedFile();
+  ASSERT_FALSE(merged.empty());
+  EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"first.rpy", "second.rpy", merged}));
+  EXPECT_EQ(splitLines(readBytes(dir.file(merged))), expectedMerge(combined));
+}
+
+// The count at the end is that of the drop pending then: a drop made while the
+// user translates replaces the one that started the chain.
+struct NewestDropCase {
+  const char* name;
+  int filesDroppedFirst;  // 1: the script itself; 2: the script and another file
+  int filesDroppedMeanwhile;
+  bool extensionsChanged;
+};
+
+class NewestDropTest : public ChainTest, public ::testing::WithParamInterface<NewestDropCase> {};
+
+TEST_P(NewestDropTest, ClosingWorkFollowsTheNewestDrop) {
+  const NewestDropCase& c = GetParam();
+  const std::string other = file("other.rpy", "    old \"Bye\"\n    new \"Adieu\"\n");
+  const std::string script = frenchCopy("script.rpy");
+  std::vector<Text> firstDrop = {script};
+  if (c.filesDroppedFirst == 2) firstDrop.push_back(other);
+  std::vector<Text> meanwhile = {other};
+  if (c.filesDroppedMeanwhile == 2) meanwhile.push_back(script);
+  // The current file: the script itself, or the combined file of both.
+  const std::string current = c.filesDroppedFirst == 1 ? script : dir.file("Textos.rpy");
+
+  std::string before;
+  dropOntoChain(English, firstDrop);
+  user.whenShows("1 - Divide the text.")
+      .call([&] { before = readBytes(resolveName(current)); })
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      .call([&] { translateInPlace(resolveName(current + "E")); })
+      .drop(meanwhile);
+  twoKeys();
+  user.whenShows("Process completed").press("x").whenShows(English.mainMenuShown).close();
+  runMain();
+
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(fileExists(current + "S"), !c.extensionsChanged);
+  EXPECT_EQ(fileExists(current + "E"), !c.extensionsChanged);
+  EXPECT_EQ(fileExists(dir.file("Definiciones.txt")), !c.extensionsChanged);
+  const std::string merged = readBytes(resolveName(c.extensionsChanged ? current : current + "S"));
+  EXPECT_EQ(splitLines(merged), expectedMerge(before));
+}
+
+const NewestDropCase newestDropCases[] = {
+    {"OneFileThenTwo", 1, 2, true},
+    {"TwoFilesThenOne", 2, 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drops, NewestDropTest, ::testing::ValuesIn(newestDropCases),
+                         [](const ::testing::TestParamInfo<NewestDropCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- The keys ------------------------------------------------------------
+
+// Keys left from the drop screen wait in the buffer all through extraction
+// and preparation (the headless user acts only while the tool waits, so this
+// is the same as a key pressed during them); the prompt's wait throws it away.
+// At the whole-file prompt one key down is not enough; a Shift press counts.
+TEST_F(ChainTest, KeysBeforeThePromptAndSingleKeysDoNotGoOn) {
+  const std::string script = frenchCopy("script.rpy");
+  Snapshot divideLater, afterOneKey, finished;
+  user.whenShows(LanguageMenuShown)
+      .press("2")
+      .whenShows(English.mainMenuShown)
+      .press("1")
+      .whenShows(English.dropPromptShown)
+      .drop({script})
+      .whenShows(" archivos")
+      .press("x")
+      // Same moment: still in the buffer when the chain starts. Two of them,
+      // since the preparation step drops one waiting key by itself.
+      .press("1")
+      .press("1")
+      .whenShows("1 - Divide the text.")
+      .after(3000)
+      .call(take(divideLater))
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      .press("a")
+      .after(5000)
+      .call(take(afterOneKey))
+      .pressModifier()
+      .whenShows("Process completed")
+      .call(take(finished))
+      .close();
+  runMain();
+
+  expectPrompt(divideLater, DividePrompt, 2);
+  expectPrompt(afterOneKey, WholeFilePrompt, 2);
+  expectFinished(finished, 2);
+  EXPECT_FALSE(exists(dir.file("Texto 1.txt")));
+  EXPECT_TRUE(exists(script + "S"));
+}
+
+struct DivideKeyCase {
+  const char* name;
+  Text key;
+  bool divides;
+};
+
+class DivideKeyTest : public ChainTest, public ::testing::WithParamInterface<DivideKeyCase> {};
+
+TEST_P(DivideKeyTest, OnlyKeyOneDivides) {
+  const DivideKeyCase& c = GetParam();
+  const std::string script = file("script.rpy", "    # e \"Hello\"\n    e \"Hola\"\n");
+  Snapshot next;
+  dropOntoChain(English, {script});
+  user.whenShows("1 - Divide the text.")
+      .press(c.key)
+      .whenShows(" press to continue")
+      .call(take(next))
+      .close();
+  runMain();
+
+  ASSERT_TRUE(next.taken);
+  EXPECT_EQ(exists(dir.file("Texto 1.txt")), c.divides);
+  EXPECT_EQ(next.option, keyValue(c.key));
+  expectPrompt(next, c.divides ? PartsPrompt : WholeFilePrompt, 2);
+}
+
+const DivideKeyCase divideKeyCases[] = {
+    {"One", "1", true},        {"Zero", "0", false},
+    {"Two", "2", false},       {"Nine", "9", false},
+    {"Enter", "\r", false},    {"Letter", "d", false},
+    {"Escape", "\x1b", false}, {"ArrowUp", Text("\0H", 2), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, DivideKeyTest, ::testing::ValuesIn(divideKeyCases),
+                         [](const ::testing::TestParamInfo<DivideKeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- Steps that stop early -------------------------------------------------
+
+// The chain looks at no result: with "E" gone while the user translates, the
+// correction and the merge each show their message and wait for a key, and
+// the chain still comes to its closing text.
+TEST_F(ChainTest, StepsThatStopEarlyLeaveTheChainGoingOn) {
+  const std::string script = frenchCopy("script.rpy");
+  Snapshot correction, merge, finished;
+  dropOntoChain(English, {script});
+  user.whenShows("1 - Divide the text.")
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      .call([&] { std::filesystem::remove(script + "E"); });
+  twoKeys();
+  user.whenShows("No existe  ...")
+      .call(take(correction))
+      .after(200)
+      .press("x")
+      .whenShows("Cannot open input file.")
+      .call(take(merge))
+      .after(200)
+      .press("x")
+      .whenShows("Process completed")
+      .call(take(finished))
+      .close();
+  runMain();
+
+  ASSERT_TRUE(correction.taken);
+  EXPECT_EQ(trimmed(correction.screen, 1), "No existe  ...");
+  ASSERT_TRUE(merge.taken);
+  EXPECT_EQ(trimmed(merge.screen, 1), "Cannot open input file.");
+  expectFinished(finished, 2);
+  EXPECT_FALSE(exists(script + "S"));
+}
+
+// ---- A current file that is gone ------------------------------------------
+
+TEST_F(ChainTest, RemovedScriptGoesBackToTheMainMenuAndTheChainStops) {
+  const std::string script = frenchCopy("script.rpy");
+  Snapshot missing, menu, later;
+  user.whenShows(LanguageMenuShown)
+      .press("2")
+      .whenShows(English.mainMenuShown)
+      .press("1")
+      .whenShows(English.dropPromptShown)
+      .drop({script})
+      .whenShows(" archivos")
+      .call([&] { std::filesystem::remove(script); })
+      .press("x")
+      .whenShows("Does not exist ...")
+      .call(take(missing))
+      .after(2000)
+      .press("x")
+      .whenShows(English.mainMenuShown)
+      .call(take(menu))
+      .after(5000)
+      .call(take(later))
+      .close();
+  runMain();
+
+  ASSERT_TRUE(missing.taken);
+  EXPECT_EQ(trimmed(missing.screen, 1), "Does not exist ...");
+  // It waits for the key: the main menu comes only after it.
+  ASSERT_TRUE(menu.taken);
+  EXPECT_GE(menu.atMs - missing.atMs, 2000);
+  ASSERT_TRUE(later.taken);
+  EXPECT_EQ(later.screen.dump(), menu.screen.dump());
+  EXPECT_TRUE(filesIn(dir.path()).empty());
+}
+
+// ---- The texts in every language ------------------------------------------
+
+enum class Route { Parts, WholeFile };
+
+class LanguageTest : public ChainTest,
+                     public ::testing::WithParamInterface<std::tuple<LanguageRoute, Route>> {};
+
+TEST_P(LanguageTest, PromptsAndClosingTextInTheChosenLanguage) {
+  const auto& [language, route] = GetParam();
+  const std::string script = file("script.rpy", "    # e \"Hello\"\n    e \"Hola\"\n");
+  const ChainPrompt& second = route == Route::Parts ? PartsPrompt : WholeFilePrompt;
+  Snapshot divide, translating, finished;
+  dropOntoChain(language, {script});
+  user.whenShows(cp437ToUtf8(pick(DividePrompt.first, language.language)))
+      .call(take(divide))
+      .press(route == Route::Parts ? "1" : "2")
+      .whenShows(cp437ToUtf8(pick(second.second, language.language)))
+      .call(take(translating));
+  twoKeys();
+  user.whenShows(cp437ToUtf8(pick(ChainFinished, language.language))).call(take(finished)).close();
+  runMain();
+
+  expectPrompt(divide, DividePrompt, language.language);
+  expectPrompt(translating, second, language.language);
+  expectFinished(finished, language.language);
+}
+
+using LanguageParam = ::testing::TestParamInfo<LanguageTest::ParamType>;
+
+std::string languageCaseName(const LanguageParam& info) {
+  static const char* const names[] = {"", "Spanish", "English", "Portuguese", "Italian"};
+  const auto& [language, route] = info.param;
+  return std::string(names[language.language]) + (route == Route::Parts ? "Parts" : "WholeFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         ::testing::Combine(::testing::Values(Spanish, English, Portuguese,
+                                                              Italian),
+                                            ::testing::Values(Route::Parts, Route::WholeFile)),
+                         languageCaseName);
+
+// The accented letters as the screen's code page 437 bytes; every first text
+// fits on row 2 from column 2 and every second text on its row.
+TEST(ChainTexts, AreCodePage437AndFitTheirRows) {
+  EXPECT_EQ(std::string_view(PartsPrompt.first.spanish),
+            "Ahora haz la traducci\xA2n de todas las partes generadas y cuando termines");
+  EXPECT_EQ(std::string_view(PartsPrompt.first.portuguese),
+            "Agora fa\x87"
+            "a a tradu\x87\x83o de todas as pe\x87"
+            "as geradas e quando terminar");
+  EXPECT_EQ(std::string_view(WholeFilePrompt.first.spanish),
+            "Ahora haz la traducci\xA2n del archivo con la extensi\xA2n que termina en E");
+  EXPECT_EQ(std::string_view(WholeFilePrompt.first.portuguese),
+            "Agora fa\x87"
+            "a a tradu\x87\x83o do arquivo com a extens\x83o terminando em E");
+  EXPECT_EQ(std::string_view(ChainFinished.portuguese),
+            "Processo conclu\xA1"
+            "do");
+  for (const ChainPrompt* prompt : {&DividePrompt, &PartsPrompt, &WholeFilePrompt}) {
+    for (int language = 1; language <= 4; ++language) {
+      SCOPED_TRACE(cp437ToUtf8(pick(prompt->first, language)));
+      EXPECT_LE(pick(prompt->first, language).size(), 74u);
+      EXPECT_LE(pick(prompt->second, language).size(), 75u);
+      EXPECT_EQ(pick(prompt->second, language).substr(0, 1), " ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lintrove
