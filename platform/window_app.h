@@ -1,0 +1,18 @@
+// Runs the tool's logic in the real window: the window's event loop on the
+// calling thread (which must be the process's main thread), the logic on a
+// thread of its own.
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace lintrove {
+
+// Returns the exit code of runLogic once the logic has ended and its files are
+// closed: 0 after the end of the run or a window close, 1 after a failure that
+// reached the top (also printed on standard error, e.g. when there is no X
+// display).
+int runWindowed(std::function<void(Platform&)> logic);
+
+}  // namespace lintrove

@@ -1,0 +1,715 @@
+// The real window, watched from outside its process: each test starts its own
+// Xvfb server, runs window_test_driver on it with one scene, and checks what
+// an X client can see (the window's pixels, its drop-target property) and
+// what the driver reports after keys from xdotool, drops from a small XDND
+// source written here, and the window manager's close request.
+// clang-format off
+#include <gtest/gtest.h>  // before Xlib, whose None macro breaks it
+// clang-format on
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/palette.h"
+#include "platform/text_screen.h"
+#include "platform/window_font.h"
+#include "tests/support/temp_dir.h"
+#include "tests/window/window_scenes.h"
+
+extern char** environ;
+
+namespace lintrove::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int WindowWidth = 600;
+constexpr int WindowHeight = 190;
+
+// Polls `done` until it holds or `limit` has passed; true when it held.
+bool waitUntil(const std::function<bool()>& done, Clock::duration limit = 5s) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+struct ChildOptions {
+  // Each replaces the variable of the same name ("PATH=...").
+  std::vector<std::string> environment{};
+  // Standard error goes to this file when given.
+  std::string errorPath{};
+};
+
+// A child process with DISPLAY set; killed on destruction if still running.
+class Child {
+ public:
+  Child(const std::vector<std::string>& arguments, const std::string& display,
+        const ChildOptions& options = {}) {
+    std::vector<std::string> environment = options.environment;
+    environment.push_back("DISPLAY=" + display);
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view variable(*entry);
+      const auto sameName = [&](const std::string& given) {
+        return variable.substr(0, variable.find('=')) == given.substr(0, given.find('='));
+      };
+      if (std::none_of(environment.begin(), environment.end(), sameName)) {
+        environment.emplace_back(variable);
+      }
+    }
+    std::vector<char*> argv;
+    std::vector<std::string> argumentCopies = arguments;
+    for (std::string& argument : argumentCopies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ != 0) return;
+    // The child goes when the test process goes, however abruptly, so no
+    // server or driver is left running.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
+    if (!options.errorPath.empty()) {
+      const int error = open(options.errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (error >= 0) dup2(error, STDERR_FILENO);
+    }
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  // Asked to end first, so that Xvfb removes its lock file and socket.
+  ~Child() {
+    if (pid_ <= 0 || poll()) return;
+    kill(pid_, SIGTERM);
+    if (waitForExit(2s)) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // The raw wait status once the process has ended.
+  std::optional<int> poll() {
+    if (exitStatus_ || pid_ <= 0) return exitStatus_;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) exitStatus_ = status;
+    return exitStatus_;
+  }
+  std::optional<int> waitForExit(Clock::duration limit) {
+    waitUntil([this] { return poll().has_value(); }, limit);
+    return poll();
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitStatus_;
+};
+
+int exitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// An Xvfb server of its own on the first free display from :91, with one
+// connection of the test's held open (a server left without clients resets).
+class XvfbServer {
+ public:
+  XvfbServer() {
+    for (int number = 91; number < 160 && display_ == nullptr; ++number) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+      name_ = ":" + std::to_string(number);
+      server_ = std::make_unique<Child>(
+          std::vector<std::string>{LINTROVE_XVFB, name_, "-nolisten", "tcp", "-screen", "0",
+                                   "1024x768x24", "-noreset"},
+          name_);
+      // Another test may have started a server on this number at the same
+      // moment: ours holds the display once the lock file names its pid.
+      waitUntil([&] {
+        if (server_->poll()) return true;  // the display was taken after all
+        if (!lockHeldBy(lock, server_->pid())) return false;
+        display_ = XOpenDisplay(name_.c_str());
+        return display_ != nullptr;
+      });
+    }
+  }
+  ~XvfbServer() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  static bool lockHeldBy(const std::string& lock, pid_t pid) {
+    if (!exists(lock)) return false;
+    std::istringstream text(readBytes(lock));
+    long holder = 0;
+    return static_cast<bool>(text >> holder) && holder == pid;
+  }
+
+  std::string name_;
+  std::unique_ptr<Child> server_;
+  Display* display_ = nullptr;
+};
+
+std::vector<std::string> linesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  if (!exists(path)) return lines;
+  std::istringstream in(readBytes(path));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string hex(std::string_view bytes) {
+  std::string shown;
+  for (const char byte : bytes) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
+    shown += digits;
+  }
+  return shown;
+}
+
+// The toplevel window with this title, or None.
+Window findWindow(Display* display, std::string_view title) {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+    return None;
+  }
+  Window found = None;
+  for (unsigned index = 0; index < count && found == None; ++index) {
+    char* name = nullptr;
+    if (XFetchName(display, children[index], &name) != 0 && name != nullptr) {
+      if (title == name) found = children[index];
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// Xlib's default handler would end the test process and leave its children
+// running; an error instead fails the request that made it (XGetImage of a
+// window not yet shown gives no image).
+int recordXError(Display*, XErrorEvent* error) {
+  ADD_FAILURE() << "X error " << static_cast<int>(error->error_code) << " of request "
+                << static_cast<int>(error->request_code);
+  return 0;
+}
+
+bool viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+std::vector<Rgb> screenshot(Display* display, Window window) {
+  if (!viewable(display, window)) return {};
+  XImage* image = XGetImage(display, window, 0, 0, WindowWidth, WindowHeight, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<Rgb> pixels;
+  pixels.reserve(WindowWidth * WindowHeight);
+  const auto channel = [](unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+      mask >>= 1;
+      ++shift;
+    }
+    return static_cast<std::uint8_t>((pixel >> shift) & 0xFF);
+  };
+  for (int y = 0; y < WindowHeight; ++y) {
+    for (int x = 0; x < WindowWidth; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                        channel(pixel, image->blue_mask)});
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+// The screen model the driver builds, built again here from the same lines.
+TextScreen sceneModel() {
+  TextScreen screen;
+  screen.clear();
+  for (const ScreenLine& line : SceneLines) {
+    screen.setCursor(line.row, line.column);
+    screen.setColor(line.colour);
+    screen.print(line.text, LineEnd::No);
+  }
+  return screen;
+}
+
+// The cells (row, column; row 12 for the strip below the text) whose pixels
+// differ from the model's glyphs in the model's colours.
+std::vector<std::string> cellsDiffering(const TextScreen& model, const std::vector<Rgb>& pixels) {
+  if (pixels.size() != static_cast<std::size_t>(WindowWidth * WindowHeight)) return {"no image"};
+  const auto& palette = vgaPalette();
+  const auto at = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y * WindowWidth + x)];
+  };
+  std::vector<std::string> differing;
+  for (int row = 1; row <= TextScreen::Rows; ++row) {
+    for (int column = 1; column <= TextScreen::Columns; ++column) {
+      const TextScreen::Cell& cell = model.cell(row, column);
+      bool same = true;
+      for (int line = 0; line < 16 && same; ++line) {
+        for (int dot = 0; dot < 8 && same; ++dot) {
+          const bool lit =
+              (vgaFont[cell.character][static_cast<std::size_t>(line)] >> (7 - dot)) & 1;
+          const Rgb expected = palette[lit ? cell.foreground : cell.background];
+          same = at((column - 1) * 8 + dot, (row - 1) * 16 + line) == expected;
+        }
+      }
+      if (!same) differing.push_back(std::to_string(row) + "," + std::to_string(column));
+    }
+  }
+  for (int y = TextScreen::Rows * 16; y < WindowHeight; ++y) {
+    for (int x = 0; x < WindowWidth; ++x) {
+      if (at(x, y) != palette[0]) {
+        differing.push_back("strip below the text at " + std::to_string(x) + "," +
+                            std::to_string(y));
+        return differing;
+      }
+    }
+  }
+  return differing;
+}
+
+// A small XDND source, as a file manager would be one: it offers the URI list
+// over `target`, drops if the target accepts, and serves the data.
+struct DropOutcome {
+  bool statusArrived = false;
+  bool accepted = false;
+  bool finished = false;
+  bool finishedAccepted = false;
+};
+
+class XdndSource {
+ public:
+  explicit XdndSource(Display* display) : display_(display) {
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    for (const char* name : {"XdndEnter", "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop",
+                             "XdndFinished", "XdndSelection", "XdndActionCopy", "text/uri-list"}) {
+      atoms_.push_back(XInternAtom(display_, name, False));
+    }
+  }
+  ~XdndSource() { XDestroyWindow(display_, window_); }
+  XdndSource(const XdndSource&) = delete;
+  XdndSource& operator=(const XdndSource&) = delete;
+
+  DropOutcome drag(Window target, const std::string& uriList) {
+    DropOutcome outcome;
+    XSetSelectionOwner(display_, atom("XdndSelection"), window_, CurrentTime);
+    send(target, "XdndEnter",
+         {static_cast<long>(window_), 5L << 24, static_cast<long>(atom("text/uri-list")), 0, 0});
+    int rootX = 0;
+    int rootY = 0;
+    Window child = None;
+    XTranslateCoordinates(display_, target, DefaultRootWindow(display_), 300, 95, &rootX, &rootY,
+                          &child);
+    send(target, "XdndPosition",
+         {static_cast<long>(window_), 0, (rootX << 16) | rootY, CurrentTime,
+          static_cast<long>(atom("XdndActionCopy"))});
+    const auto status = nextMessage("XdndStatus");
+    if (!status) return outcome;
+    outcome.statusArrived = true;
+    outcome.accepted = (status->data.l[1] & 1) != 0;
+    if (!outcome.accepted) {
+      send(target, "XdndLeave", {static_cast<long>(window_), 0, 0, 0, 0});
+      return outcome;
+    }
+    send(target, "XdndDrop", {static_cast<long>(window_), 0, CurrentTime, 0, 0});
+    const auto finished = nextMessage("XdndFinished", uriList);
+    if (!finished) return outcome;
+    outcome.finished = true;
+    outcome.finishedAccepted = (finished->data.l[1] & 1) != 0;
+    return outcome;
+  }
+
+ private:
+  Atom atom(std::string_view name) const {
+    static constexpr std::string_view names[] = {
+        "XdndEnter",    "XdndPosition",  "XdndStatus",     "XdndLeave",    "XdndDrop",
+        "XdndFinished", "XdndSelection", "XdndActionCopy", "text/uri-list"};
+    for (std::size_t index = 0; index < std::size(names); ++index) {
+      if (names[index] == name) return atoms_[index];
+    }
+    return None;
+  }
+
+  void send(Window target, std::string_view type, const std::array<long, 5>& data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = atom(type);
+    event.xclient.format = 32;
+    for (std::size_t slot = 0; slot < data.size(); ++slot) event.xclient.data.l[slot] = data[slot];
+    XSendEvent(display_, target, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  // Waits for a client message of `type` to our window, serving requests for
+  // the selection with `data` meanwhile.
+  std::optional<XClientMessageEvent> nextMessage(std::string_view type,
+                                                 const std::string& data = {}) {
+    const auto deadline = Clock::now() + 3s;
+    while (Clock::now() < deadline) {
+      if (XPending(display_) == 0) {
+        pollfd connection{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0};
+        ::poll(&connection, 1, 20);
+        continue;
+      }
+      XEvent event{};
+      XNextEvent(display_, &event);
+      if (event.type == SelectionRequest) serve(event.xselectionrequest, data);
+      if (event.type == ClientMessage && event.xclient.message_type == atom(type)) {
+        return event.xclient;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void serve(const XSelectionRequestEvent& request, const std::string& data) {
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.time = request.time;
+    reply.xselection.property = None;
+    if (request.target == atom("text/uri-list")) {
+      XChangeProperty(display_, request.requestor, request.property, request.target, 8,
+                      PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                      static_cast<int>(data.size()));
+      reply.xselection.property = request.property;
+    }
+    XSendEvent(display_, request.requestor, False, NoEventMask, &reply);
+    XFlush(display_);
+  }
+
+  Display* display_;
+  Window window_ = None;
+  std::vector<Atom> atoms_;
+};
+
+class WindowBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XSetErrorHandler(recordXError);
+    ASSERT_NE(server_.display(), nullptr) << "no Xvfb server could be started";
+  }
+
+  // Starts the driver with a scene and waits for its window and first report line.
+  void start(const std::string& scene, const std::string& argument, const std::string& firstLine,
+             const ChildOptions& options = {}) {
+    std::vector<std::string> arguments = {LINTROVE_WINDOW_DRIVER, scene, report_};
+    if (!argument.empty()) arguments.push_back(argument);
+    driver_ = std::make_unique<Child>(arguments, server_.name(), options);
+    ASSERT_TRUE(driver_->started());
+    ASSERT_TRUE(waitUntil([&] {
+      window_ = findWindow(display(), DriverTitle);
+      return window_ != None && viewable(display(), window_);
+    })) << "the driver's window did not appear";
+    // With no window manager to place it, FreeGLUT's window sits at -1,-1,
+    // partly off the screen, where its pixels cannot be read.
+    XMoveWindow(display(), window_, 0, 0);
+    ASSERT_TRUE(waitUntil([&] {
+      XWindowAttributes attributes{};
+      XGetWindowAttributes(display(), window_, &attributes);
+      return attributes.x == 0 && attributes.y == 0;
+    }));
+    ASSERT_TRUE(waitForReport(firstLine)) << "the driver did not report " << firstLine;
+  }
+
+  bool waitForReport(const std::string& line, Clock::duration limit = 5s) {
+    return waitUntil([&] { return reportHas(line); }, limit);
+  }
+  bool reportHas(const std::string& line) const {
+    for (const std::string& reported : linesOf(report_)) {
+      if (reported == line) return true;
+    }
+    return false;
+  }
+  // The report's lines that start with `prefix`, without it.
+  std::vector<std::string> reported(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : linesOf(report_)) {
+      if (line.starts_with(prefix)) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+  }
+
+  void xdotool(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {LINTROVE_XDOTOOL};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Child tool(command, server_.name());
+    ASSERT_TRUE(tool.started());
+    const auto status = tool.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "xdotool did not finish";
+    ASSERT_EQ(exitCodeOf(*status), 0) << "xdotool failed";
+  }
+  void focusWindow() { xdotool({"windowfocus", "--sync", std::to_string(window_)}); }
+
+  // Sends the window manager's close request, as the close button does.
+  void requestClose() {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display(), window_, False, NoEventMask, &event);
+    XFlush(display());
+  }
+
+  // Closes the window and expects the driver to end with exit code 0.
+  void closeAndExpectCleanEnd() {
+    const auto sent = Clock::now();
+    requestClose();
+    const auto status = driver_->waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "the driver did not end after the close request";
+    EXPECT_EQ(exitCodeOf(*status), 0);
+    // For the record only: how long the close took.
+    const auto closeMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+    RecordProperty("close_ms", static_cast<int>(closeMs.count()));
+  }
+
+  Display* display() const { return server_.display(); }
+
+  XvfbServer server_;
+  TempDir folder_;
+  std::string report_ = folder_.file("report.txt");
+  std::unique_ptr<Child> driver_;
+  Window window_ = None;
+};
+
+TEST_F(WindowBackendTest, WindowShowsEveryCellOfTheModelInItsColours) {
+  start("screen", "", "ready");
+  const TextScreen model = sceneModel();
+  // The scene is not blank where it matters: the glyphs compared have dots.
+  ASSERT_EQ(model.cell(1, 12).character, 0x87);
+  ASSERT_NE(vgaFont[0x87], vgaFont[' ']);
+
+  std::vector<std::string> differing;
+  waitUntil([&] {
+    differing = cellsDiffering(model, screenshot(display(), window_));
+    return differing.empty();
+  });
+  EXPECT_TRUE(differing.empty()) << differing.size() << " cells differ, the first at "
+                                 << differing.front();
+
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display(), window_, &attributes);
+  EXPECT_EQ(attributes.width, WindowWidth);
+  EXPECT_EQ(attributes.height, WindowHeight);
+  closeAndExpectCleanEnd();
+}
+
+TEST_F(WindowBackendTest, WindowStaysAtItsSizeWhenResized) {
+  start("screen", "", "ready");
+  XResizeWindow(display(), window_, 800, 400);
+  XFlush(display());
+  XWindowAttributes attributes{};
+  const bool back = waitUntil([&] {
+    XGetWindowAttributes(display(), window_, &attributes);
+    return attributes.width == WindowWidth && attributes.height == WindowHeight;
+  });
+  EXPECT_TRUE(back) << "the window stayed at " << attributes.width << " x " << attributes.height;
+  closeAndExpectCleanEnd();
+}
+
+struct KeyCase {
+  const char* xdotoolName;
+  std::string text;
+};
+
+TEST_F(WindowBackendTest, KeysReachReadKeyAsBytesAndScanCodes) {
+  const KeyCase cases[] = {
+      {"1", "1"},
+      {"Return", "\r"},
+      {"Up", std::string("\0H", 2)},
+      {"F1", std::string("\0;", 2)},
+      {"a", "a"},
+      {"shift+a", "A"},
+      {"Escape", "\x1b"},
+      {"BackSpace", "\b"},
+      {"Tab", "\t"},
+      {"Down", std::string("\0P", 2)},
+      {"Left", std::string("\0K", 2)},
+      {"Right", std::string("\0M", 2)},
+      {"Home", std::string("\0G", 2)},
+      {"End", std::string("\0O", 2)},
+      {"Prior", std::string("\0I", 2)},
+      {"Next", std::string("\0Q", 2)},
+      {"Insert", std::string("\0R", 2)},
+      {"Delete", std::string("\0S", 2)},
+      {"F10", std::string("\0D", 2)},
+      {"F11", std::string("\0\x85", 2)},
+      {"F12", std::string("\0\x86", 2)},
+  };
+  start("keys", "0", "ready");
+  focusWindow();
+  // A few at a time, so the 15 keys the buffer holds are never exceeded.
+  for (std::size_t first = 0; first < std::size(cases); first += 5) {
+    std::vector<std::string> command = {"key", "--delay", "20"};
+    for (std::size_t index = first; index < std::min(first + 5, std::size(cases)); ++index) {
+      command.push_back(cases[index].xdotoolName);
+    }
+    xdotool(command);
+    const std::size_t sent = std::min(first + 5, std::size(cases));
+    ASSERT_TRUE(waitUntil([&] { return reported("key ").size() >= sent; }))
+        << "keys reported: " << reported("key ").size() << " of " << sent;
+  }
+  const std::vector<std::string> keys = reported("key ");
+  ASSERT_EQ(keys.size(), std::size(cases));
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    EXPECT_EQ(keys[index], hex(cases[index].text)) << "key " << cases[index].xdotoolName;
+  }
+  closeAndExpectCleanEnd();
+}
+
+TEST_F(WindowBackendTest, ModifiersAndLockKeysEndAWaitAndLeaveTheBufferEmpty) {
+  const char* modifiers[] = {"shift", "ctrl", "alt", "Caps_Lock", "Scroll_Lock", "Num_Lock"};
+  const int waits = static_cast<int>(std::size(modifiers));
+  start("keys", std::to_string(waits), "ready");
+  focusWindow();
+  xdotool({"key", "q"});
+  for (int wait = 1; wait <= waits; ++wait) {
+    const char* modifier = modifiers[wait - 1];
+    SCOPED_TRACE(modifier);
+    const std::string waiting = "waitkey " + std::to_string(wait);
+    ASSERT_TRUE(waitForReport(waiting));
+    const std::string after = "after " + std::to_string(wait) + " ";
+    // Pressed again only if the first press came before the wait began.
+    for (int attempt = 0; attempt < 3 && reported(after).empty(); ++attempt) {
+      xdotool({"key", modifier});
+      waitUntil([&] { return !reported(after).empty(); }, 1s);
+    }
+    ASSERT_EQ(reported(after).size(), 1U) << "the wait did not end";
+    EXPECT_EQ(reported(after).front(), "[]") << "a key went into the buffer";
+  }
+  closeAndExpectCleanEnd();
+}
+
+TEST_F(WindowBackendTest, DropsAreRefusedUntilAcceptedThenDeliveredInOrder) {
+  start("drops", "", "refusing");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display(), window_, XInternAtom(display(), "XdndAware", False), 0, 1, False,
+                     XA_ATOM, &type, &format, &count, &after, &data);
+  ASSERT_NE(data, nullptr) << "the window announces no drop target";
+  EXPECT_EQ(*reinterpret_cast<long*>(data), 5);
+  XFree(data);
+
+  XdndSource source(display());
+  const DropOutcome early = source.drag(window_, "file:///tmp/too-early.rpy\r\n");
+  EXPECT_TRUE(early.statusArrived);
+  EXPECT_FALSE(early.accepted);
+
+  focusWindow();
+  xdotool({"key", "a"});
+  ASSERT_TRUE(waitForReport("accepting"));
+  const std::string list =
+      "# two scripts\r\n"
+      "file:///home/ana/my%20game/script%201.rpy\r\n"
+      "file:///home/ana/tradu%C3%A7%C3%A3o.rpy\r\n";
+  const DropOutcome drop = source.drag(window_, list);
+  EXPECT_TRUE(drop.accepted);
+  EXPECT_TRUE(drop.finished);
+  EXPECT_TRUE(drop.finishedAccepted);
+
+  ASSERT_TRUE(waitUntil([&] { return reported("path ").size() == 2; }));
+  EXPECT_EQ(reported("count "), std::vector<std::string>{"2"});
+  const std::vector<std::string> expected = {"/home/ana/my game/script 1.rpy",
+                                             "/home/ana/tradu\xC3\xA7\xC3\xA3o.rpy"};
+  EXPECT_EQ(reported("path "), expected);
+  closeAndExpectCleanEnd();
+}
+
+TEST_F(WindowBackendTest, OpenLinkHandsTheLinkToXdgOpenAsOneArgumentAndWaits) {
+  // A stand-in for the desktop's opener that records its arguments, and
+  // takes a moment, so that returning early would show.
+  const std::string opener = folder_.file("xdg-open");
+  const std::string arguments = folder_.file("arguments.txt");
+  writeBytes(opener, "#!/bin/sh\nsleep 0.3\nprintf '%s|' \"$#\" \"$@\" > '" + arguments + "'\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const std::string link = "https://example.org/a b;touch hacked&x='1'";
+  const char* path = std::getenv("PATH");
+  start("link", link, "link returned",
+        {.environment = {"PATH=" + folder_.path().string() + ":" + (path != nullptr ? path : "")}});
+  EXPECT_EQ(readBytes(arguments), "1|" + link + "|");
+  EXPECT_FALSE(exists(folder_.file("hacked")));
+  closeAndExpectCleanEnd();
+}
+
+TEST(WindowWithoutXServer, FailsTheRunWithTheErrorOnStandardError) {
+  TempDir folder;
+  int number = 200;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+  const std::string errors = folder.file("errors.txt");
+  Child driver({LINTROVE_WINDOW_DRIVER, "screen", folder.file("report.txt")},
+               ":" + std::to_string(number), {.errorPath = errors});
+  const auto status = driver.waitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the run did not end";
+  EXPECT_EQ(exitCodeOf(*status), 1);
+  EXPECT_NE(readBytes(errors).find("error 5"), std::string::npos) << readBytes(errors);
+}
+
+// The close request during a wait: the driver writes "wait returned" right
+// after the wait, so its absence shows the close cut the wait short.
+class CloseDuringWait : public WindowBackendTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseDuringWait, EndsTheProcessWithCodeZeroAndClosesItsFiles) {
+  const std::string output = folder_.file("output.txt");
+  start(GetParam(), output, "waiting");
+  closeAndExpectCleanEnd();
+  EXPECT_FALSE(reportHas("wait returned"));
+  EXPECT_EQ(readBytes(output), "written before the wait\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CloseDuringWait, ::testing::Values("close-pause", "close-waitkey"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "close-pause" ? "Pause" : "WaitKey";
+                         });
+
+}  // namespace
+}  // namespace lintrove::testing
