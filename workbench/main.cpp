@@ -8,6 +8,8 @@
 //   RunEnded, WindowClosed -> out of Main, to the process's exit
 #include "workbench/main.h"
 
+#include <malloc.h>
+
 #include <memory>
 #include <string_view>
 
@@ -48,6 +50,9 @@ void StartUp(Workbench& wb) {
 void Restart(Workbench& wb) {
   wb.io.closeAllFiles();
   wb.state.reset();
+  // Hand the pages of a large script back, so the idle tool holds no more
+  // than its tables.
+  malloc_trim(0);
   wb.io.disarmRecovery();
 }
 
