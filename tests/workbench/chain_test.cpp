@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/chain_model.h"
 #include "tests/workbench/main_runner.h"
 #include "workbench/messages/chain.h"
 
@@ -24,149 +25,17 @@ namespace lintrove {
 namespace {
 
 using testing::exists;
+using testing::expectedMerge;
+using testing::frenchScript;
 using testing::MainTest;
+using testing::MarkupBlock;
 using testing::readBytes;
 using testing::Snapshot;
+using testing::splitLines;
+using testing::translateInPlace;
 using testing::trimmed;
-using testing::writeBytes;
 
 constexpr const char* LanguageMenuShown = " 9- Link to tutorial";
-
-std::string frenchScript() {
-  return readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/game/tl/french/script.rpy");
-}
-
-// Every kind of markup the chain must carry through a translation: text tags
-// known and unknown, "\n", a bare percent sign, a percent-style item, a
-// bracketed name and an escaped quote.
-constexpr std::string_view MarkupBlock = R"(
-# game/script.rpy:300
-translate french extra_5c1d2e3f:
-
-    # s "{i}Score{/i}: 100%! Well done, [player_name].\nSee {color=#f00}you{/color} soon, %(friend)s."
-    s "{i}Score{/i} : 100% ! Bravo, [player_name].\nÀ {color=#f00}bientôt{/color}, %(friend)s."
-
-translate french strings:
-
-    # script.rpy:300
-    old "Hello, [player_name]{w} and \"%(friend)s\""
-    new "Bonjour, [player_name]{w} et \"%(friend)s\""
-)";
-
-std::vector<std::string> splitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string line(bytes.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
-
-char upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-bool isAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// What the user's translation tool does to one line of the protected text:
-// every ASCII letter upper-cased but those of the markers and codes ("<z1>",
-// "<a1>") and of the percent-style items ("~(friend)s"), which it keeps.
-std::string translateProtected(std::string_view line) {
-  std::string out;
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const char c = line[at];
-    std::size_t keepTo = at;  // last byte kept as it stands
-    if (c == '<') {
-      keepTo = std::min(line.find('>', at), line.size() - 1);
-    } else if (c == '~' && at + 1 < line.size() && line[at + 1] == '(') {
-      const std::size_t close = line.find(')', at);
-      keepTo =
-          close == std::string_view::npos ? line.size() - 1 : std::min(close + 1, line.size() - 1);
-    } else {
-      out += isAsciiLetter(c) ? upper(c) : c;
-      continue;
-    }
-    out.append(line.substr(at, keepTo - at + 1));
-    at = keepTo;
-  }
-  return out;
-}
-
-// Translates a work file or a part in place, line by line, line ends kept.
-void translateInPlace(const std::string& path) {
-  const std::string bytes = readBytes(path);
-  std::string out;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    end = end == std::string::npos ? bytes.size() : end + 1;
-    std::string line = bytes.substr(start, end - start);
-    std::string ending;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-      ending.insert(ending.begin(), line.back());
-      line.pop_back();
-    }
-    out += translateProtected(line) + ending;
-    start = end;
-  }
-  writeBytes(path, out);
-}
-
-// The same translation seen on the script's own quoted text: letters of tags
-// "{...}", bracketed names "[...]", percent-style items "%(...)s" and the
-// byte after a backslash ("\n", "\"") stay as they are.
-std::string translateSource(std::string_view text) {
-  std::string out;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    std::size_t keepTo = at;
-    if (c == '{') {
-      keepTo = text.find('}', at);
-    } else if (c == '[') {
-      keepTo = text.find(']', at);
-    } else if (c == '%' && at + 1 < text.size() && text[at + 1] == '(') {
-      const std::size_t close = text.find(')', at);
-      keepTo = close == std::string_view::npos ? text.size() : close + 1;
-    } else if (c == '\\') {
-      keepTo = at + 1;
-    } else {
-      out += isAsciiLetter(c) ? upper(c) : c;
-      continue;
-    }
-    keepTo = std::min(keepTo, text.size() - 1);
-    out.append(text.substr(at, keepTo - at + 1));
-    at = keepTo;
-  }
-  return out;
-}
-
-bool hasQuote(std::string_view line) {
-  return line.find('"') != std::string_view::npos;
-}
-
-// The merged script the user expects from `script`: the line below each quoted
-// "    # " line (the dialogue line) and below each "    old " line (the "new"
-// line) keeps its own beginning and end and holds, between its first and last
-// quote, the text of the line above as translated; every other line as it was.
-std::vector<std::string> expectedMerge(std::string_view script) {
-  std::vector<std::string> lines = splitLines(script);
-  for (std::size_t at = lines.size(); at-- > 1;) {
-    const std::string& top = lines[at - 1];
-    const bool topLine = top.starts_with("    # ") || top.starts_with("    old ");
-    std::string& bottom = lines[at];
-    if (!topLine || !hasQuote(top) || !hasQuote(bottom)) continue;
-    const std::size_t first = top.find('"');
-    const std::string text = translateSource(top.substr(first + 1, top.rfind('"') - first - 1));
-    bottom = bottom.substr(0, bottom.find('"') + 1) + text + bottom.substr(bottom.rfind('"'));
-  }
-  return lines;
-}
 
 // A file of many copies of the French script, each label made distinct.
 std::string repeatedScript(int copies) {
