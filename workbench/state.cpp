@@ -19,6 +19,7 @@ void TextTable::check(std::int64_t row, int column) const {
 
 Text& TextTable::at(std::int64_t row, int column) {
   check(row, column);
+  ++writeCount_;
   if (row > highestUsed_) highestUsed_ = row;
   return cells_[static_cast<std::size_t>(row * (maxColumn_ + 1) + column)];
 }
@@ -35,6 +36,7 @@ void TextTable::clear() {
     Text().swap(cells_[i]);
   }
   highestUsed_ = -1;
+  ++writeCount_;
 }
 
 State::State() = default;
@@ -45,6 +47,7 @@ void State::reset() {
   expressions.clear();
   seenTable.clear();
   definitionIndex = {};
+  placeholderIndex = {};
   language = 0;
   menuChoice = 0;
   option = 0;

@@ -33,6 +33,9 @@ class TextTable {
   std::int64_t highestUsedRow() const { return highestUsed_; }
   // Empties every entry of the used rows; afterwards every entry is "".
   void clear();
+  // Counts the calls of `at` and `clear`, the only ways to change an entry: a
+  // lookup built from the table is current while this count is unchanged.
+  std::uint64_t writeCount() const { return writeCount_; }
 
  private:
   void check(std::int64_t row, int column) const;
@@ -41,6 +44,7 @@ class TextTable {
   int maxColumn_;
   std::vector<Text> cells_;
   std::int64_t highestUsed_ = -1;
+  std::uint64_t writeCount_ = 0;
 };
 
 // Where the items and codes of `definitions` stand, so that the extraction
@@ -51,6 +55,21 @@ struct DefinitionIndex {
   std::unordered_map<Text, std::int64_t> rowOfItem;  // item -> first row holding it
   std::unordered_set<Text> codes;                    // codes of rows 1..rowsIndexed
   std::int64_t rowsIndexed = 0;
+};
+
+// Which rows of `definitions` carry each code, so that the correction step
+// tries only the codes that a line holds instead of every row at every "<".
+// Kept by workbench/steps/restoration.cpp, which rebuilds it whenever
+// `definitionsLoaded` or the table's writeCount differs from what it was
+// built from.
+struct PlaceholderIndex {
+  // Codes of the form "<...>" with no "<" or ">" inside -> their rows, ascending.
+  std::unordered_map<Text, std::vector<std::int64_t>> rowsOfCode;
+  // Rows with any other non-empty code (a hand-edited table), ascending.
+  std::vector<std::int64_t> irregularRows;
+  bool built = false;
+  std::int64_t rowsIndexed = 0;
+  std::uint64_t tableWrites = 0;
 };
 
 struct State {
@@ -65,6 +84,7 @@ struct State {
   TextTable expressions{20'000, 2};     // expression pairs
   TextTable seenTable{1'800'000, 2};    // texts already seen
   DefinitionIndex definitionIndex;      // lookup index beside `definitions`
+  PlaceholderIndex placeholderIndex;    // code lookup beside `definitions`
 
   // Values that pass between steps. Counters are integers.
   int language = 0;    // 0 none yet, 1 Spanish, 2 English, 3 Portuguese, 4 Italian

@@ -1,13 +1,19 @@
 // Markup restoration, one call at a time: what a single RestorePlaceholders
 // call replaces and how it moves loopJ and the brace-tag walk, and where the
-// parenthesis routines act.
+// parenthesis routines act; then the indexed code search held, byte for byte,
+// to a plain search of every row over random lines and tables.
 #include "workbench/steps/restoration.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/workbench_fixture.h"
+#include "workbench/steps/correction.h"
 
 namespace lintrove {
 namespace {
@@ -141,6 +147,14 @@ const PlaceholderCall placeholderCalls[] = {
      .expectedLine = "[player] and [second]",
      .expectedLoopJ = 1,
      .expectedChanged = true},
+    // Taking out "<a2>" joins the bytes around it into "<a1>", which row 1
+    // (already tried) does not take but row 4 does.
+    {.name = "CodeJoinedByAReplacementTakesALaterRow",
+     .line = "<a<a2>1>",
+     .loopJ = 1,
+     .expectedLine = "[second]",
+     .expectedLoopJ = 1,
+     .expectedChanged = true},
     {.name = "EmptyItemRemovesTheCode",
      .line = "x<a2>y",
      .loopJ = 2,
@@ -248,6 +262,206 @@ TEST_P(ParenTest, OneCall) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParenTest, ::testing::ValuesIn(parenCalls),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The indexed code search against the plain one ------------------------
+
+// The placeholder restoration written straight from its rules, with every
+// table row tried at every call by a search of the whole line: slow, but
+// plainly right. The indexed version must give the same bytes.
+namespace plain {
+
+bool replaceFirst(Text& line, const Text& pattern, const Text& replacement) {
+  const auto found = line.find(pattern);
+  if (found == Text::npos) return false;
+  line.replace(found, pattern.size(), replacement);
+  return true;
+}
+
+bool hasOwnMarker(const Text& tag) {
+  return tag == "{i}" || tag == "{/i}" || tag == "{b}" || tag == "{/b}";
+}
+
+Text nextBraceTag(const Text& source, std::int64_t& tagPos) {
+  const auto length = static_cast<std::int64_t>(source.size());
+  for (;;) {
+    const auto start = static_cast<std::size_t>(tagPos > 0 ? tagPos - 1 : 0);
+    if (const auto brace = source.find('{', start); brace != Text::npos) {
+      tagPos = static_cast<std::int64_t>(brace) + 1;
+    }
+    Text markup = "{";
+    std::int64_t itemPos = tagPos + 1;
+    bool closed = false;
+    for (; itemPos <= length; ++itemPos) {
+      const char byte = source[static_cast<std::size_t>(itemPos - 1)];
+      if (byte == '{') {
+        tagPos = itemPos;
+        markup = "{";
+        continue;
+      }
+      markup += byte;
+      if (byte == '}') {
+        closed = true;
+        break;
+      }
+    }
+    if (closed && hasOwnMarker(markup)) {
+      tagPos = itemPos;
+      continue;
+    }
+    tagPos = closed ? itemPos : (tagPos < length ? length + 1 : tagPos + 1);
+    return markup;
+  }
+}
+
+void restorePlaceholders(const State& state, LineRepair& repair) {
+  Text& line = repair.line;
+  const auto at = static_cast<std::size_t>(repair.loopJ);
+  if (line.compare(at - 1, 2, "< ") == 0) line.erase(at, 1);
+  if (const auto close = line.find('>', at - 1);
+      close != Text::npos && close > 0 && line[close - 1] == ' ') {
+    line.erase(close - 1, 1);
+  }
+  if (line.find("<z9>") != Text::npos) {
+    replaceFirst(line, "<z9>", nextBraceTag(repair.sourceLine, repair.tagPos));
+    repair.changed = true;
+  }
+  static const std::pair<Text, Text> markers[] = {
+      {"<z1>", "{i}"}, {"<z2>", "{/i}"}, {"<z3>", "{b}"}, {"<z4>", "{/b}"}, {"<z>", "\\n"}};
+  for (const auto& [marker, markup] : markers) {
+    if (replaceFirst(line, marker, markup)) repair.changed = true;
+  }
+  for (std::int64_t row = 1; row <= state.definitionsLoaded; ++row) {
+    const Text& code = state.definitions.get(row, 2);
+    if (!code.empty() && replaceFirst(line, code, state.definitions.get(row, 1))) {
+      repair.changed = true;
+    }
+  }
+  if (!repair.changed) ++repair.loopJ;
+}
+
+// The restoration passes of one line's repair, with the same bound on passes.
+Text restoreLine(const State& state, const Text& translated, const Text& source) {
+  LineRepair repair;
+  repair.line = translated;
+  repair.sourceLine = source;
+  const auto maxPasses = countOf(translated, "<") + 1;
+  for (std::int64_t pass = 1; pass <= maxPasses; ++pass) {
+    repair.changed = false;
+    const auto last = static_cast<std::int64_t>(repair.line.size());
+    for (repair.loopJ = 1; repair.loopJ <= last; ++repair.loopJ) {
+      if (charAt(repair.line, repair.loopJ) == "<") restorePlaceholders(state, repair);
+    }
+    if (!repair.changed) break;
+  }
+  return repair.line;
+}
+
+}  // namespace plain
+
+// Random lines and tables built from pieces that meet the awkward paths:
+// codes that are not "<...>" (even "<", ">" or blanks), duplicate codes,
+// empty codes and items, items holding codes or markers or half of one, and
+// bytes that join with an item into a new code.
+class RandomRepairs {
+ public:
+  explicit RandomRepairs(std::uint32_t seed) : random_(seed) {}
+
+  // At most one row has an item holding "<": such an item can bring codes
+  // back faster than the passes use them up, and a line then grows with
+  // every pass.
+  void fillTable(State& state) {
+    static const std::vector<std::string> codes = {
+        "<a1>",  "<a1>",  "<a2>",  "<b7>", "<c>", "<>", "",  "",     "a1", "<a1", "a1>",
+        "<<a1>", "<a1>>", "< a1>", "x",    "<",   ">",  " ", "<z1>", "z>", "<a"};
+    static const std::vector<std::string> items = {"",   "",    "[p]", "[q r]", ">", "a1>",
+                                                   "1>", "{w}", " ",   "z",     "2>"};
+    static const std::vector<std::string> itemsWithCodes = {
+        "<a1>", "<a2>x", "x<a1>", "<", "<a", "<z1>", "<z9>", "<b7><c>", "<a1", "x<"};
+    const auto rows = number(0, 10);
+    const auto rowWithCode = number(1, 2 * rows + 1);  // past the rows half the time
+    for (std::int64_t row = 1; row <= rows; ++row) {
+      state.definitions.at(row, 1) = pick(row == rowWithCode ? itemsWithCodes : items);
+      state.definitions.at(row, 2) = pick(codes);
+    }
+    state.definitionsLoaded = number(0, rows + 1);
+  }
+
+  std::string translatedLine() {
+    static const std::vector<std::string> pieces = {
+        "<",    ">",    " ",    "< ",   " >",  "a",   "1",     "2",    "<z1>",
+        "<z2>", "<z3>", "<z4>", "<z9>", "<z>", "<z",  "z1>",   "<a1>", "<a2>",
+        "<b7>", "<c>",  "<>",   "<a",   "1>",  "a1>", "<<a1>", "x",    "{"};
+    // An item that holds codes can multiply them at every pass, and the
+    // passes are bounded by the line's "<" count: a few keep lines short.
+    for (;;) {
+      std::string line = joined(pieces, number(0, 8));
+      if (countOf(line, "<") <= 4) return line;
+    }
+  }
+
+  std::string sourceLine() {
+    static const std::vector<std::string> pieces = {"{i}", "{/i}", "{b}", "{/b}", "{w}", "{w=0.5}",
+                                                    "{{",  "{",    "}",   "x",    " "};
+    return joined(pieces, number(0, 6));
+  }
+
+  std::int64_t number(std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
+  }
+
+ private:
+  const std::string& pick(std::span<const std::string> from) {
+    return from[static_cast<std::size_t>(number(0, static_cast<std::int64_t>(from.size()) - 1))];
+  }
+
+  std::string joined(std::span<const std::string> pieces, std::int64_t count) {
+    std::string text;
+    for (std::int64_t i = 0; i < count; ++i) text += pick(pieces);
+    return text;
+  }
+
+  std::mt19937 random_;
+};
+
+class IndexedCodesTest : public testing::WorkbenchTest {};
+
+// One call at a random "<" (every field the routine moves), then the whole
+// line's passes as the correction step runs them, against the plain version.
+// Lines hold no "~" and sources no "(", ")" or "*", so the rest of the repair
+// leaves them alone.
+TEST_F(IndexedCodesTest, SameBytesAsTryingEveryRow) {
+  state.expressionSwitch = "1";
+  RandomRepairs random(20240611);
+  for (int round = 0; round < 20000; ++round) {
+    random.fillTable(state);
+    const std::string translated = random.translatedLine();
+    const std::string source = random.sourceLine();
+    SCOPED_TRACE("round " + std::to_string(round) + ": \"" + translated + "\" from \"" + source +
+                 "\", rows loaded " + std::to_string(state.definitionsLoaded));
+
+    std::vector<std::int64_t> opens;
+    for (std::int64_t at = 1; at <= static_cast<std::int64_t>(translated.size()); ++at) {
+      if (charAt(translated, at) == "<") opens.push_back(at);
+    }
+    if (!opens.empty()) {
+      LineRepair fast;
+      fast.line = translated;
+      fast.sourceLine = source;
+      fast.loopJ = opens[static_cast<std::size_t>(random.number(0, std::ssize(opens) - 1))];
+      fast.tagPos = random.number(0, std::ssize(source) + 1);
+      fast.changed = random.number(0, 1) == 1;
+      LineRepair slow = fast;
+      RestorePlaceholders(state, fast);
+      plain::restorePlaceholders(state, slow);
+      EXPECT_EQ(fast.line, slow.line);
+      EXPECT_EQ(fast.loopJ, slow.loopJ);
+      EXPECT_EQ(fast.tagPos, slow.tagPos);
+      EXPECT_EQ(fast.changed, slow.changed);
+    }
+
+    ASSERT_EQ(repairLine(wb, translated, source), plain::restoreLine(state, translated, source));
+  }
+}
 
 }  // namespace
 }  // namespace lintrove

@@ -4,6 +4,7 @@
 #include "workbench/steps/restoration.h"
 
 #include <array>
+#include <set>
 #include <string_view>
 
 namespace lintrove {
@@ -58,6 +59,89 @@ Text nextBraceTag(const Text& source, std::int64_t& tagPos) {
   }
 }
 
+// A code made of "<", bytes that are neither "<" nor ">", and ">" (every code
+// the extraction gives out) can stand in a line only as one of its "<...>"
+// stretches: a "<" and the first "<" or ">" after it, when that is a ">".
+bool isAngleCode(std::string_view code) {
+  return code.size() >= 2 && code.front() == '<' && code.back() == '>' &&
+         code.substr(1, code.size() - 2).find_first_of("<>") == std::string_view::npos;
+}
+
+// The index of rows 1 to definitionsLoaded, rebuilt when the count or any
+// entry of the table may have changed since it was built.
+const PlaceholderIndex& currentIndex(State& state) {
+  PlaceholderIndex& index = state.placeholderIndex;
+  if (index.built && index.rowsIndexed == state.definitionsLoaded &&
+      index.tableWrites == state.definitions.writeCount()) {
+    return index;
+  }
+  index = {};
+  for (std::int64_t row = 1; row <= state.definitionsLoaded; ++row) {
+    const Text& code = state.definitions.get(row, 2);
+    if (code.empty()) continue;  // an empty code is never looked for
+    if (isAngleCode(code)) {
+      index.rowsOfCode[code].push_back(row);
+    } else {
+      index.irregularRows.push_back(row);
+    }
+  }
+  index.built = true;
+  index.rowsIndexed = state.definitionsLoaded;
+  index.tableWrites = state.definitions.writeCount();
+  return index;
+}
+
+// Adds to `rows` the rows after `afterRow` whose code is a "<...>" stretch of
+// `line` that begins at a "<" of the 0-based range [from, to).
+void addRowsOfStretches(const PlaceholderIndex& index, std::string_view line, std::size_t from,
+                        std::size_t to, std::int64_t afterRow, std::set<std::int64_t>& rows) {
+  constexpr auto None = std::string_view::npos;
+  for (auto open = line.find('<', from); open != None && open < to;
+       open = line.find('<', open + 1)) {
+    const auto close = line.find_first_of("<>", open + 1);
+    if (close == None || line[close] != '>') continue;
+    const auto found = index.rowsOfCode.find(Text(line.substr(open, close - open + 1)));
+    if (found == index.rowsOfCode.end()) continue;
+    for (const auto row : found->second) {
+      if (row > afterRow) rows.insert(row);
+    }
+  }
+}
+
+// Puts back, row by row from 1 to definitionsLoaded, the first occurrence of
+// each row's code that `line` holds by the time the row comes up. Searching
+// the line for every row at every "<" made a large table cost its whole size
+// per call, so only rows that can match are tried: those whose code is a
+// "<...>" stretch of the line, and the rows with irregular codes (a
+// hand-edited table may hold any text), always. They go in row order through
+// the same byte search, so a row whose stretch a lower row has since replaced
+// just finds nothing. An item can bring a code in, or join with the bytes
+// around it into one, so each replacement adds, for the higher rows, the
+// stretches that can be new: those that begin within the item or at the last
+// "<" before it. True when a code was replaced.
+bool restoreCodes(State& state, Text& line) {
+  const PlaceholderIndex& index = currentIndex(state);
+  std::set<std::int64_t> rowsToTry(index.irregularRows.begin(), index.irregularRows.end());
+  addRowsOfStretches(index, line, 0, line.size(), 0, rowsToTry);
+
+  bool replaced = false;
+  while (!rowsToTry.empty()) {
+    const std::int64_t row = *rowsToTry.begin();
+    rowsToTry.erase(rowsToTry.begin());
+    const Text& code = state.definitions.get(row, 2);
+    const auto found = instr(line, code);
+    if (found == 0) continue;
+    const Text& item = state.definitions.get(row, 1);
+    const auto at = static_cast<std::size_t>(found - 1);
+    line.replace(at, code.size(), item);
+    replaced = true;
+    const auto openBefore = at == 0 ? Text::npos : line.rfind('<', at - 1);
+    addRowsOfStretches(index, line, openBefore == Text::npos ? at : openBefore, at + item.size(),
+                       row, rowsToTry);
+  }
+  return replaced;
+}
+
 struct FixedMarker {
   std::string_view marker;
   std::string_view markup;
@@ -73,7 +157,7 @@ constexpr std::array<FixedMarker, 5> fixedMarkers{{
 
 }  // namespace
 
-void RestorePlaceholders(const State& state, LineRepair& repair) {
+void RestorePlaceholders(State& state, LineRepair& repair) {
   Text& line = repair.line;
   const auto at = repair.loopJ;
 
@@ -91,11 +175,7 @@ void RestorePlaceholders(const State& state, LineRepair& repair) {
   for (const auto& fixed : fixedMarkers) {
     if (replaceFirst(line, fixed.marker, fixed.markup)) repair.changed = true;
   }
-  for (std::int64_t row = 1; row <= state.definitionsLoaded; ++row) {
-    const Text& code = state.definitions.get(row, 2);
-    if (code.empty()) continue;
-    if (replaceFirst(line, code, state.definitions.get(row, 1))) repair.changed = true;
-  }
+  if (restoreCodes(state, line)) repair.changed = true;
 
   if (!repair.changed) ++repair.loopJ;
 }

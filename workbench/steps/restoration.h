@@ -35,7 +35,8 @@ struct LineRepair {
 // {/b}) and of each code of table rows 1 to definitionsLoaded with a non-empty
 // code. Sets `changed` when it replaced something; when nothing has been
 // replaced in this pass it steps `loopJ` over the byte after the "<".
-void RestorePlaceholders(const State& state, LineRepair& repair);
+// Brings `state.placeholderIndex` up to date with the table first.
+void RestorePlaceholders(State& state, LineRepair& repair);
 
 // At position 1 of the source (which begins with "("): puts "(" in front of a
 // line that does not begin with one.
