@@ -25,7 +25,6 @@ namespace lintrove {
 
 namespace {
 
-constexpr std::int64_t WindowBytes = 256 * 1024;
 constexpr unsigned char EndOfData = 26;  // Ctrl+Z, which ends the data of a line-input file
 
 [[noreturn]] void fail(ErrorNumber number, std::string_view name) {
@@ -107,6 +106,13 @@ ErrorNumber renameErrorNumber(int error) {
   }
 }
 
+// "#" and the number, the context of a failure about a file number.
+std::string numberContext(int number) {
+  std::string context = "#";
+  context.append(std::to_string(number));
+  return context;
+}
+
 bool isLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
@@ -122,73 +128,22 @@ bool isItemStop(char c) {
 
 }  // namespace
 
-class OpenFile {
- public:
-  OpenFile(std::string_view name, FileMode mode);
-  ~OpenFile();
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+constexpr std::int64_t WindowBytes = OpenFile::WindowBytes;
 
-  FileMode mode() const { return mode_; }
-  const std::string& name() const { return name_; }
+int OpenFile::peek() {
+  if (!load(position_)) return -1;
+  return static_cast<unsigned char>(window_[static_cast<std::size_t>(position_ - windowStart_)]);
+}
 
-  // Writes the changed part of the window to disk.
-  void flush();
-  std::int64_t length();
-  bool atEnd();
-  Text readLine();
-  Text readItem();
-  void write(std::string_view bytes);
-  std::uint8_t readByte();
+int OpenFile::peekData() {
+  const int byte = peek();
+  return byte == EndOfData ? -1 : byte;
+}
 
- private:
-  std::int64_t windowEnd() const { return windowStart_ + windowFill_; }
-  // Makes the window hold the byte at `offset`; false when the file has none.
-  bool load(std::int64_t offset) {
-    if (offset >= windowStart_ && offset < windowEnd()) return true;
-    return reload(offset);
-  }
-  bool reload(std::int64_t offset);
-  // The byte at the position, or -1 at the end of the file.
-  int peek() {
-    if (!load(position_)) return -1;
-    return static_cast<unsigned char>(window_[static_cast<std::size_t>(position_ - windowStart_)]);
-  }
-  // As peek, with a byte 26 as the end of the data (line input).
-  int peekData() {
-    const int byte = peek();
-    return byte == EndOfData ? -1 : byte;
-  }
-  // Moves the position to the first stop byte, or the end of the file,
-  // appending the bytes passed over to `out` when given. `find` gives the
-  // first stop within a span of the window, or the span's end.
-  template <class Find>
-  void scan(Text* out, Find find);
-  // As scan, with the stop bytes those that `stop` accepts.
-  template <class Stop>
-  void scanUntil(Text* out, Stop stop) {
-    scan(out,
-         [stop](const char* begin, const char* end) { return std::find_if(begin, end, stop); });
-  }
-  // Passes a CR, LF, CR LF or LF CR at the position.
-  void skipLineEnd();
-  Text readLineInput();
-  Text readByteAccessLine();
-  void requireData();
-
-  std::string name_;  // as given, for failures
-  FileMode mode_;
-  int descriptor_ = -1;
-  std::unique_ptr<char[]> window_;
-  std::int64_t windowStart_ = 0;  // file offset of window_[0]
-  std::int64_t windowFill_ = 0;   // bytes of the window that hold file data
-  // Fewer than WindowBytes filled means the window reaches the end of the
-  // file, so a write just past its fill appends to the file.
-  std::int64_t dirtyBegin_ = 0;  // changed bytes of the window: [begin, end)
-  std::int64_t dirtyEnd_ = 0;
-  std::int64_t position_ = 0;
-  bool endMet_ = false;  // byte access: the last read met the end
-};
+template <class Stop>
+void OpenFile::scanUntil(Text* out, Stop stop) {
+  scan(out, [stop](const char* begin, const char* end) { return std::find_if(begin, end, stop); });
+}
 
 OpenFile::OpenFile(std::string_view name, FileMode mode)
     : name_(name), mode_(mode), window_(std::make_unique_for_overwrite<char[]>(WindowBytes)) {
@@ -232,7 +187,8 @@ void OpenFile::flush() {
   std::int64_t offset = windowStart_ + dirtyBegin_;
   // Forget the change first: a failed write is reported once, not again at
   // every later flush.
-  dirtyBegin_ = dirtyEnd_ = 0;
+  dirtyBegin_ = WindowBytes;
+  dirtyEnd_ = 0;
   while (count > 0) {
     const ssize_t written = ::pwrite(descriptor_, bytes, static_cast<std::size_t>(count), offset);
     if (written < 0) {
@@ -282,18 +238,6 @@ std::int64_t OpenFile::length() {
   if (::fstat(descriptor_, &info) != 0) fail(ErrorNumber::PathFileAccessError, name_);
   // The window may hold written bytes beyond what the disk has yet.
   return std::max<std::int64_t>(info.st_size, windowEnd());
-}
-
-bool OpenFile::atEnd() {
-  switch (mode_) {
-    case FileMode::ByteAccess:
-      return endMet_;
-    case FileMode::LineInput:
-      return peekData() < 0;
-    case FileMode::Output:
-      return true;
-  }
-  return true;
 }
 
 void OpenFile::skipLineEnd() {
@@ -393,30 +337,21 @@ void OpenFile::write(std::string_view bytes) {
     const std::int64_t count =
         std::min<std::int64_t>(static_cast<std::int64_t>(bytes.size()), WindowBytes - offset);
     std::memcpy(window_.get() + offset, bytes.data(), static_cast<std::size_t>(count));
-    if (dirtyEnd_ <= dirtyBegin_) {
-      dirtyBegin_ = offset;
-      dirtyEnd_ = offset + count;
-    } else {
-      dirtyBegin_ = std::min(dirtyBegin_, offset);
-      dirtyEnd_ = std::max(dirtyEnd_, offset + count);
-    }
+    dirtyBegin_ = std::min(dirtyBegin_, offset);
+    dirtyEnd_ = std::max(dirtyEnd_, offset + count);
     windowFill_ = std::max(windowFill_, offset + count);
     position_ += count;
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
 }
 
-std::uint8_t OpenFile::readByte() {
+std::uint8_t OpenFile::readByteOutsideWindow() {
   if (!load(position_)) {
     // No failure: the byte reads as 0 and the position stays.
     endMet_ = true;
     return 0;
   }
-  const auto byte =
-      static_cast<std::uint8_t>(window_[static_cast<std::size_t>(position_ - windowStart_)]);
-  ++position_;
-  endMet_ = false;
-  return byte;
+  return readByte();
 }
 
 FileTable::FileTable() = default;
@@ -433,7 +368,7 @@ void FileTable::open(int number, std::string_view name, FileMode mode) {
 
 void FileTable::close(int number) {
   if (number < 1 || number > MaxNumber) {
-    fail(ErrorNumber::BadFileNameOrNumber, "#" + std::to_string(number));
+    fail(ErrorNumber::BadFileNameOrNumber, numberContext(number));
   }
   // Taken out of the table first, so the number is free even when the last
   // write fails.
@@ -462,17 +397,14 @@ bool FileTable::isOpen(int number) const {
   return number >= 1 && number <= MaxNumber && files_[static_cast<std::size_t>(number)] != nullptr;
 }
 
-OpenFile& FileTable::openOf(int number) {
-  if (!isOpen(number)) fail(ErrorNumber::BadFileNameOrNumber, "#" + std::to_string(number));
-  return *files_[static_cast<std::size_t>(number)];
+void FileTable::failNotOpen(int number) {
+  fail(ErrorNumber::BadFileNameOrNumber, numberContext(number));
 }
+
+void FileTable::failBadMode(const OpenFile& file) { fail(ErrorNumber::BadFileMode, file.name()); }
 
 std::int64_t FileTable::length(int number) {
   return openOf(number).length();
-}
-
-bool FileTable::atEnd(int number) {
-  return openOf(number).atEnd();
 }
 
 Text FileTable::readLine(int number) {
@@ -488,19 +420,6 @@ void FileTable::writeLine(int number, std::string_view text) {
   if (file.mode() == FileMode::LineInput) fail(ErrorNumber::BadFileMode, file.name());
   file.write(text);
   file.write("\r\n");
-}
-
-std::uint8_t FileTable::readByte(int number) {
-  OpenFile& file = openOf(number);
-  if (file.mode() != FileMode::ByteAccess) fail(ErrorNumber::BadFileMode, file.name());
-  return file.readByte();
-}
-
-void FileTable::writeByte(int number, std::uint8_t byte) {
-  OpenFile& file = openOf(number);
-  if (file.mode() != FileMode::ByteAccess) fail(ErrorNumber::BadFileMode, file.name());
-  const char c = static_cast<char>(byte);
-  file.write(std::string_view(&c, 1));
 }
 
 bool fileExists(std::string_view name) {

@@ -10,6 +10,7 @@
 // and pause), closing, and opening any file put them on disk.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,112 @@ enum class FileMode {
   Output,
 };
 
-class OpenFile;  // one open file; defined in files.cpp
+// One open file. It keeps one window of the file's bytes in memory: reads
+// are served from it and writes land in it until it must move. Defined here
+// so that a byte read or written inside the window, the one operation that
+// runs once per byte of a file, is an inline compare and a load or store;
+// everything else is in files.cpp.
+class OpenFile {
+ public:
+  static constexpr std::int64_t WindowBytes = 256 * 1024;
+
+  OpenFile(std::string_view name, FileMode mode);
+  ~OpenFile();
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  FileMode mode() const { return mode_; }
+  const std::string& name() const { return name_; }
+
+  // Writes the changed part of the window to disk.
+  void flush();
+  std::int64_t length();
+  bool atEnd() {
+    switch (mode_) {
+      case FileMode::ByteAccess:
+        return endMet_;
+      case FileMode::LineInput:
+        return peekData() < 0;
+      case FileMode::Output:
+        return true;
+    }
+    return true;
+  }
+  Text readLine();
+  Text readItem();
+  void write(std::string_view bytes);
+  std::uint8_t readByte() {
+    const std::int64_t offset = position_ - windowStart_;
+    // One unsigned compare: a position before the window wraps to a huge offset.
+    if (static_cast<std::uint64_t>(offset) >= static_cast<std::uint64_t>(windowFill_)) {
+      return readByteOutsideWindow();
+    }
+    ++position_;
+    endMet_ = false;
+    return static_cast<std::uint8_t>(window_[static_cast<std::size_t>(offset)]);
+  }
+  void writeByte(std::uint8_t byte) {
+    const std::int64_t offset = position_ - windowStart_;
+    // Within the window or just past its fill, as `write` of one byte; the
+    // rest is left to it.
+    if (static_cast<std::uint64_t>(offset) > static_cast<std::uint64_t>(windowFill_) ||
+        offset == WindowBytes) {
+      const char c = static_cast<char>(byte);
+      write(std::string_view(&c, 1));
+      return;
+    }
+    dirtyBegin_ = std::min(dirtyBegin_, offset);
+    dirtyEnd_ = std::max(dirtyEnd_, offset + 1);
+    windowFill_ = std::max(windowFill_, offset + 1);
+    ++position_;
+    // Last: a store through char may alias every member, which would make
+    // the compiler load them again after it.
+    window_[static_cast<std::size_t>(offset)] = static_cast<char>(byte);
+  }
+
+ private:
+  std::int64_t windowEnd() const { return windowStart_ + windowFill_; }
+  // Makes the window hold the byte at `offset`; false when the file has none.
+  bool load(std::int64_t offset) {
+    if (offset >= windowStart_ && offset < windowEnd()) return true;
+    return reload(offset);
+  }
+  bool reload(std::int64_t offset);
+  // The byte at the position, or -1 at the end of the file.
+  int peek();
+  // As peek, with a byte 26 as the end of the data (line input).
+  int peekData();
+  std::uint8_t readByteOutsideWindow();
+  // Moves the position to the first stop byte, or the end of the file,
+  // appending the bytes passed over to `out` when given. `find` gives the
+  // first stop within a span of the window, or the span's end.
+  template <class Find>
+  void scan(Text* out, Find find);
+  // As scan, with the stop bytes those that `stop` accepts.
+  template <class Stop>
+  void scanUntil(Text* out, Stop stop);
+  // Passes a CR, LF, CR LF or LF CR at the position.
+  void skipLineEnd();
+  Text readLineInput();
+  Text readByteAccessLine();
+  void requireData();
+
+  std::string name_;  // as given, for failures
+  FileMode mode_;
+  int descriptor_ = -1;
+  std::unique_ptr<char[]> window_;
+  std::int64_t windowStart_ = 0;  // file offset of window_[0]
+  std::int64_t windowFill_ = 0;   // bytes of the window that hold file data
+  // Fewer than WindowBytes filled means the window reaches the end of the
+  // file, so a write just past its fill appends to the file.
+
+  // The changed bytes of the window, [begin, end); nothing changed is
+  // begin WindowBytes and end 0, so a change widens it by a min and a max.
+  std::int64_t dirtyBegin_ = WindowBytes;
+  std::int64_t dirtyEnd_ = 0;
+  std::int64_t position_ = 0;
+  bool endMet_ = false;  // byte access: the last read met the end
+};
 
 class FileTable {
  public:
@@ -59,7 +165,7 @@ class FileTable {
   // LineInput: true as soon as the position reaches the end of the data (the
   // length, or a byte 26). ByteAccess: true only after a read has met the end.
   // Output: always true.
-  bool atEnd(int number);
+  bool atEnd(int number) { return openOf(number).atEnd(); }
   // LineInput: up to CR, LF, CR LF or LF CR; no data left -> InputPastEnd.
   // ByteAccess: up to LF, one CR before it removed; a last line without LF is
   // the rest of the file and sets the end; after a line whose LF is followed by
@@ -76,12 +182,26 @@ class FileTable {
   void writeLine(int number, std::string_view text);
   // ByteAccess: the byte at the position, which advances. At the end it reads
   // 0, sets the end and the position stays; a later successful read clears it.
-  std::uint8_t readByte(int number);
+  std::uint8_t readByte(int number) { return byteAccessOf(number).readByte(); }
   // ByteAccess: writes at the position, which advances.
-  void writeByte(int number, std::uint8_t byte);
+  void writeByte(int number, std::uint8_t byte) { byteAccessOf(number).writeByte(byte); }
 
  private:
-  OpenFile& openOf(int number);  // BadFileNameOrNumber when not open
+  // BadFileNameOrNumber when not open.
+  OpenFile& openOf(int number) {
+    if (number < 1 || number > MaxNumber) failNotOpen(number);
+    OpenFile* file = files_[static_cast<std::size_t>(number)].get();
+    if (file == nullptr) failNotOpen(number);
+    return *file;
+  }
+  // As openOf, and BadFileMode unless it is open for byte access.
+  OpenFile& byteAccessOf(int number) {
+    OpenFile& file = openOf(number);
+    if (file.mode() != FileMode::ByteAccess) failBadMode(file);
+    return file;
+  }
+  [[noreturn]] static void failNotOpen(int number);
+  [[noreturn]] static void failBadMode(const OpenFile& file);
   std::array<std::unique_ptr<OpenFile>, MaxNumber + 1> files_;
 };
 

@@ -25,10 +25,6 @@ constexpr char Bell = 7;
 
 Platform::Platform(Backend& backend) : backend_(backend) { backend_.attach(*this); }
 
-void Platform::checkClosed() {
-  if (input_.closed()) throw WindowClosed{};
-}
-
 void Platform::sleepSliced(std::int64_t ms) {
   const std::int64_t deadline = backend_.nowMs() + ms;
   for (std::int64_t now = backend_.nowMs(); now < deadline; now = backend_.nowMs()) {
@@ -194,11 +190,6 @@ std::int64_t Platform::fileLength(int number) {
   return files_.length(number);
 }
 
-bool Platform::atEnd(int number) {
-  checkClosed();
-  return files_.atEnd(number);
-}
-
 Text Platform::readLine(int number) {
   checkClosed();
   return files_.readLine(number);
@@ -212,16 +203,6 @@ Text Platform::readItem(int number) {
 void Platform::writeLine(int number, std::string_view text) {
   checkClosed();
   files_.writeLine(number, text);
-}
-
-std::uint8_t Platform::readByte(int number) {
-  checkClosed();
-  return files_.readByte(number);
-}
-
-void Platform::writeByte(int number, std::uint8_t byte) {
-  checkClosed();
-  files_.writeByte(number, byte);
 }
 
 bool Platform::fileExists(std::string_view name) {

@@ -67,12 +67,23 @@ class Platform {
   void closeFile(int number);
   void closeAllFiles() noexcept;
   std::int64_t fileLength(int number);
-  bool atEnd(int number);
+  // The three operations that run once per byte are inline: a close check
+  // and, inside a file's window, a compare and a load or store.
+  bool atEnd(int number) {
+    checkClosed();
+    return files_.atEnd(number);
+  }
   Text readLine(int number);
   Text readItem(int number);
   void writeLine(int number, std::string_view text);
-  std::uint8_t readByte(int number);
-  void writeByte(int number, std::uint8_t byte);
+  std::uint8_t readByte(int number) {
+    checkClosed();
+    return files_.readByte(number);
+  }
+  void writeByte(int number, std::uint8_t byte) {
+    checkClosed();
+    files_.writeByte(number, byte);
+  }
   bool fileExists(std::string_view name);
   void deleteFiles(std::string_view name);
   void renameFile(std::string_view from, std::string_view to);
@@ -97,7 +108,9 @@ class Platform {
   Backend& backend() { return backend_; }
 
  private:
-  void checkClosed();
+  void checkClosed() {
+    if (input_.closed()) throw WindowClosed{};
+  }
   void sleepSliced(std::int64_t ms);
 
   Backend& backend_;

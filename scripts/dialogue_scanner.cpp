@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint8_t Quote = '"';
 constexpr std::uint8_t LineFeed = 10;
+constexpr std::string_view NewP = "new _p";
 
 bool endsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -73,11 +74,15 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
     line.clear();
     std::uint8_t prevByte = 0;
     bool commentLine = false;
+    // Whether `line` holds "new _p" (the "new" line of a translation):
+    // followed byte by byte, as the line only grows or is emptied, rather
+    // than searched again at every quote of a long line.
+    bool holdsNewP = false;
     for (;;) {
       std::uint8_t byte = io.readByte(1);
       wb.state.inByte = byte;
       if (io.atEnd(1)) break;
-      if (byte == Quote && line.find("new _p") != Text::npos) commentLine = true;
+      if (byte == Quote && holdsNewP) commentLine = true;
       if (byte == '#') commentLine = true;
       if (byte == Quote) {
         if (line.starts_with("    # ") || line.empty()) break;
@@ -99,12 +104,15 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
             wb.state.inByte = byte;
           } while (!io.atEnd(1) && byte != Quote);
           line.clear();
+          holdsNewP = false;
         }
       }
       line.push_back(static_cast<char>(byte));
+      if (byte == 'p' && endsWith(line, NewP)) holdsNewP = true;
       prevByte = byte;
       if (byte == LineFeed) {
         line.clear();
+        holdsNewP = false;
         commentLine = false;
       }
     }

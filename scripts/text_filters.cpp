@@ -2,15 +2,57 @@
 #include "scripts/text_filters.h"
 
 #include <array>
+#include <functional>
 
 #include "workbench/flow.h"
 
 namespace lintrove {
 
-SeenIndex::SeenIndex(const State& state) {
-  texts_.reserve(static_cast<std::size_t>(state.seenCount) + 1024);
+namespace {
+constexpr std::size_t FirstSlots = 4096;
+// A slot without an address is free; an empty view may have none, so it
+// is held with this one.
+constexpr char EmptyText[] = "";
+}  // namespace
+
+SeenIndex::SeenIndex(const State& state) : slots_(FirstSlots) {
   for (std::int64_t row = 1; row <= state.seenCount; ++row) {
-    texts_.insert(state.seenTable.get(row, 1));
+    add(state.seenTable.get(row, 1));
+  }
+}
+
+std::size_t SeenIndex::slotOf(std::string_view text, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
+    const Slot& slot = slots_[index];
+    if (slot.data == nullptr) return index;
+    if (slot.hash == hash && std::string_view(slot.data, slot.size) == text) return index;
+  }
+}
+
+bool SeenIndex::contains(std::string_view text) const {
+  return slots_[slotOf(text, std::hash<std::string_view>{}(text))].data != nullptr;
+}
+
+void SeenIndex::add(std::string_view text) {
+  // At most three quarters full, so probes stay short and always end.
+  if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  Slot& slot = slots_[slotOf(text, hash)];
+  if (slot.data != nullptr) return;
+  slot = {text.data() != nullptr ? text.data() : EmptyText, text.size(), hash};
+  ++count_;
+}
+
+void SeenIndex::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.data == nullptr) continue;
+    std::size_t index = slot.hash & mask;
+    while (slots_[index].data != nullptr) index = (index + 1) & mask;
+    slots_[index] = slot;
   }
 }
 
@@ -39,7 +81,9 @@ void KeepText(Workbench& wb, const Text& line, SeenIndex& seen) {
   ++s.seenCount;
   row = line;
   seen.add(row);
-  writeBytes(wb.io, "\n    old \"" + line + "\"\n");
+  writeBytes(wb.io, "\n    old \"");
+  writeBytes(wb.io, line);
+  writeBytes(wb.io, "\"\n");
   writeBytes(wb.io, "    new _p(\"\"\"\"\"\")\n");
   wb.io.setCursor(2, 14);
   printNumber(wb.io, s.seenCount, LineEnd::Yes);

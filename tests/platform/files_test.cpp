@@ -713,6 +713,15 @@ TEST(FileNumbers, RangeAndReuse) {
   expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.readLine(1); });
   expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.writeLine(2, "x"); });
   expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.length(0); });
+  // The byte operations, which take their own short way to the file.
+  expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.readByte(3); });
+  expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.writeByte(256, 'x'); });
+  expectFailure(ErrorNumber::BadFileNameOrNumber, [&] { files.atEnd(0); });
+  try {
+    files.readByte(3);
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.context(), "#3");
+  }
   files.open(1, path, FileMode::LineInput);
   EXPECT_EQ(files.readLine(1), "first");
 }
