@@ -13,6 +13,7 @@
 #include "scripts/dialogue_scanner.h"
 #include "scripts/text_filters.h"
 #include "workbench/flow.h"
+#include "workbench/messages/common.h"
 #include "workbench/messages/direct_extraction.h"
 #include "workbench/steps/file_intake.h"
 
@@ -36,10 +37,10 @@ void openEmptied(Platform& io, int number, const Text& name) {
 
 std::span<const ScreenText> reminder(int language) {
   switch (language) {
-    case 1: return messages::reminderSpanish;
-    case 2: return messages::reminderEnglish;
-    case 3: return messages::reminderPortuguese;
-    case 4: return messages::reminderItalian;
+    case 1: return messages::ReminderSpanish;
+    case 2: return messages::ReminderEnglish;
+    case 3: return messages::ReminderPortuguese;
+    case 4: return messages::ReminderItalian;
     default: return {};
   }
 }
@@ -49,7 +50,7 @@ void waitForDrop(Workbench& wb) {
   Platform& io = wb.io;
   io.clearScreen();
   io.setCursor(2, 2);
-  printMessage(wb, messages::scriptsDropPrompt, LineEnd::Yes);
+  printMessage(wb, messages::ScriptsDropPrompt, LineEnd::Yes);
   io.readKey();  // one key typed ahead is taken away
   io.setColor(44);
   bool countShown = false;
@@ -59,7 +60,7 @@ void waitForDrop(Workbench& wb) {
     if (!countShown && io.droppedCount() != 0) {
       io.setCursor(4, 2);
       printNumber(io, io.droppedCount(), LineEnd::No);
-      io.printText(messages::droppedFilesWord, LineEnd::Yes);
+      io.printText(messages::DroppedFilesWord, LineEnd::Yes);
       countShown = true;
     }
     keyText = io.readKey();
@@ -97,7 +98,7 @@ void showFinished(Workbench& wb) {
   Platform& io = wb.io;
   io.setCursor(4, 2);
   io.setColor(2);
-  printMessage(wb, messages::scriptsFinished, LineEnd::Yes);
+  printMessage(wb, messages::FinishedWord, LineEnd::Yes);
   io.printText("", LineEnd::Yes);
   for (const auto& text : reminder(wb.state.language)) io.printText(text, LineEnd::Yes);
 }
@@ -124,7 +125,7 @@ void ExtractFromScripts(Workbench& wb) {
   if (io.fileExists(concatenation)) {
     io.openFile(1, concatenation, FileMode::ByteAccess);
     if (io.fileLength(1) == 0) {
-      io.printText(messages::emptyFile, LineEnd::Yes);
+      io.printText(messages::ScriptsEmptyFile, LineEnd::Yes);
       io.endRun();
     }
     openEmptied(io, 2, s.filePath + "NuevosTextos.rpy");
@@ -132,16 +133,16 @@ void ExtractFromScripts(Workbench& wb) {
 
     io.setColor(2);
     io.setCursor(1, 2);
-    printMessage(wb, messages::readingLabel, LineEnd::Yes);
+    printMessage(wb, messages::ScriptsReading, LineEnd::Yes);
     io.setCursor(2, 2);
-    printMessage(wb, messages::savingLabel, LineEnd::Yes);
+    printMessage(wb, messages::ScriptsSaving, LineEnd::Yes);
     io.setColor(7);
     SeenIndex seen(s);
     ScanScripts(wb, seen);
     showFinished(wb);
   } else {
     io.setCursor(2, 2);
-    printMessage(wb, messages::concatenationMissing, LineEnd::Yes);
+    printMessage(wb, messages::ConcatenationMissing, LineEnd::Yes);
   }
 
   closeOneToFive(io);

@@ -19,7 +19,7 @@ namespace {
 
 // The first text on row 2 from column 2, an empty line, the second text on
 // row 4; in the colour in force.
-void showPrompt(Workbench& wb, const ChainPrompt& prompt) {
+void showPrompt(Workbench& wb, const messages::ChainPrompt& prompt) {
   wb.io.setCursor(2, 2);
   printMessage(wb, prompt.first, LineEnd::Yes);
   wb.io.printText("", LineEnd::Yes);
@@ -57,7 +57,7 @@ Screen CleanExtractionChain(Workbench& wb) {
 
   io.clearScreen();
   io.setColor(15);
-  showPrompt(wb, DividePrompt);
+  showPrompt(wb, messages::DividePrompt);
   state.option = keyValue(readFreshKey(io));
   io.clearScreen();
 
@@ -66,13 +66,13 @@ Screen CleanExtractionChain(Workbench& wb) {
     // the next prompt.
     SplitText(wb);
     io.clearScreen();
-    showPrompt(wb, PartsPrompt);
+    showPrompt(wb, messages::PartsPrompt);
     waitTwoKeyDowns(io);
     io.clearScreen();
     JoinParts(wb);
     io.clearScreen();
   } else {
-    showPrompt(wb, WholeFilePrompt);
+    showPrompt(wb, messages::WholeFilePrompt);
     waitTwoKeyDowns(io);
     io.clearScreen();
   }
@@ -96,7 +96,7 @@ Screen CleanExtractionChain(Workbench& wb) {
   // No colour of its own: grey, as the correction, merge and change of
   // extensions leave it.
   io.setCursor(2, 2);
-  printMessage(wb, ChainFinished, LineEnd::Yes);
+  printMessage(wb, messages::ChainFinished, LineEnd::Yes);
   io.waitKey();
   return Screen::MainMenu;
 }

@@ -4,6 +4,7 @@
 #include "workbench/drop_screen.h"
 
 #include "workbench/flow.h"
+#include "workbench/messages/common.h"
 #include "workbench/messages/intake.h"
 #include "workbench/steps/file_intake.h"
 
@@ -15,7 +16,7 @@ Screen DropScreen(Workbench& wb) {
   io.setColor(15);
   io.clearScreen();
   io.setCursor(2, 1);
-  printMessage(wb, DropPrompt, LineEnd::Yes);
+  printMessage(wb, messages::DropPrompt, LineEnd::Yes);
 
   bool dropCountShown = false;
   Text keyPressed;
@@ -25,7 +26,7 @@ Screen DropScreen(Workbench& wb) {
     if (!dropCountShown) {
       if (const int count = io.droppedCount(); count != 0) {
         printNumber(io, count, LineEnd::No);
-        io.printText(DroppedFilesWord, LineEnd::Yes);
+        io.printText(messages::DroppedFilesWord, LineEnd::Yes);
         dropCountShown = true;
       }
     }

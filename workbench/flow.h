@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "workbench/messages/common.h"
 #include "workbench/messages/message.h"
 #include "workbench/state.h"
 
@@ -29,6 +30,16 @@ inline void printNumber(Platform& io, std::int64_t value, LineEnd end) {
 // Prints the version of `message` for the chosen language.
 inline void printMessage(Workbench& wb, const Message& message, LineEnd end) {
   wb.io.printText(pick(message, wb.state.language), end);
+}
+
+// The end of a step run by itself from the old menu: two empty lines, the
+// finished word in green, and a key.
+inline void showFinishedWord(Workbench& wb) {
+  wb.io.printText("", LineEnd::Yes);
+  wb.io.printText("", LineEnd::Yes);
+  wb.io.setColor(2);
+  printMessage(wb, messages::FinishedWord, LineEnd::Yes);
+  wb.io.waitKey();
 }
 
 }  // namespace lintrove

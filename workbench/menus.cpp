@@ -28,7 +28,7 @@ Screen LanguageMenu(Workbench& wb) {
   io.setColor(15);
   // Ten lines from row 1: the line end after the last entry, on row 10,
   // scrolls the print area, so the entries end up on rows 1, 3, 5, 7 and 9.
-  for (const ScreenText& entry : LanguageMenuEntries) {
+  for (const ScreenText& entry : messages::LanguageMenuEntries) {
     io.printText("", LineEnd::Yes);
     io.printText(entry, LineEnd::Yes);
   }
@@ -62,7 +62,7 @@ Screen MainMenu(Workbench& wb) {
   state.nombrearchivo.clear();
   io.clearScreen();
   io.setColor(15);
-  for (const Message& entry : MainMenuEntries) {
+  for (const Message& entry : messages::MainMenuEntries) {
     io.printText("", LineEnd::Yes);
     printMessage(wb, entry, LineEnd::Yes);
   }

@@ -12,8 +12,8 @@ void RecoverFromError(Workbench& wb) {
   wb.io.clearScreen();
   // No colour of its own: the message shows in whatever colour the failed
   // step left set. With no language chosen the screen stays blank.
-  if (!pick(CannotBeDone, wb.state.language).empty()) {
-    printMessage(wb, CannotBeDone, LineEnd::Yes);
+  if (!pick(messages::CannotBeDone, wb.state.language).empty()) {
+    printMessage(wb, messages::CannotBeDone, LineEnd::Yes);
   }
   wb.io.pauseSeconds(2);
   wb.io.restartProgram();

@@ -62,7 +62,7 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
 
 // The rows of a prompt: its first text on row 2 from column 2, its second on
 // row 4, both in white; nothing else on the screen.
-void expectPrompt(const Snapshot& shown, const ChainPrompt& prompt, int language) {
+void expectPrompt(const Snapshot& shown, const messages::ChainPrompt& prompt, int language) {
   ASSERT_TRUE(shown.taken);
   const std::string first = cp437ToUtf8(pick(prompt.first, language));
   const std::string second = cp437ToUtf8(pick(prompt.second, language));
@@ -80,7 +80,7 @@ void expectPrompt(const Snapshot& shown, const ChainPrompt& prompt, int language
 // The closing text alone on row 2 from column 2, in grey.
 void expectFinished(const Snapshot& shown, int language) {
   ASSERT_TRUE(shown.taken);
-  const std::string text = cp437ToUtf8(pick(ChainFinished, language));
+  const std::string text = cp437ToUtf8(pick(messages::ChainFinished, language));
   for (int row = 1; row <= TextScreen::Rows; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
     EXPECT_EQ(trimmed(shown.screen, row), row == 2 ? " " + text : "");
@@ -149,9 +149,9 @@ TEST_F(ChainTest, OneFileWholeFileRouteMergesTheTranslationBesideTheScript) {
       .close();
   runMain();
 
-  expectPrompt(divide, DividePrompt, 2);
+  expectPrompt(divide, messages::DividePrompt, 2);
   EXPECT_EQ(divide.option, 2);
-  expectPrompt(whole, WholeFilePrompt, 2);
+  expectPrompt(whole, messages::WholeFilePrompt, 2);
   expectFinished(finished, 2);
   EXPECT_TRUE(menuAgain.taken);
 
@@ -208,7 +208,7 @@ TEST_F(ChainTest, DivideRouteSplitsTranslatesAndJoinsTheParts) {
   const std::size_t texts = splitLines(readBytes(script + "E1")).size();
   ASSERT_GT(texts, 5000u);
   ASSERT_LT(texts, 10000u);
-  expectPrompt(parts, PartsPrompt, 1);
+  expectPrompt(parts, messages::PartsPrompt, 1);
   EXPECT_EQ(parts.option, 1);
   EXPECT_EQ(part1Lines, 5000u);
   EXPECT_EQ(part2Lines, texts - 5000);
@@ -400,8 +400,8 @@ TEST_F(ChainTest, KeysBeforeThePromptAndSingleKeysDoNotGoOn) {
       .close();
   runMain();
 
-  expectPrompt(divideLater, DividePrompt, 2);
-  expectPrompt(afterOneKey, WholeFilePrompt, 2);
+  expectPrompt(divideLater, messages::DividePrompt, 2);
+  expectPrompt(afterOneKey, messages::WholeFilePrompt, 2);
   expectFinished(finished, 2);
   EXPECT_FALSE(exists(dir.file("Texto 1.txt")));
   EXPECT_TRUE(exists(script + "S"));
@@ -430,7 +430,7 @@ TEST_P(DivideKeyTest, OnlyKeyOneDivides) {
   ASSERT_TRUE(next.taken);
   EXPECT_EQ(exists(dir.file("Texto 1.txt")), c.divides);
   EXPECT_EQ(next.option, keyValue(c.key));
-  expectPrompt(next, c.divides ? PartsPrompt : WholeFilePrompt, 2);
+  expectPrompt(next, c.divides ? messages::PartsPrompt : messages::WholeFilePrompt, 2);
 }
 
 const DivideKeyCase divideKeyCases[] = {
@@ -525,19 +525,19 @@ class LanguageTest : public ChainTest,
 TEST_P(LanguageTest, PromptsAndClosingTextInTheChosenLanguage) {
   const auto& [language, route] = GetParam();
   const std::string script = file("script.rpy", "    # e \"Hello\"\n    e \"Hola\"\n");
-  const ChainPrompt& second = route == Route::Parts ? PartsPrompt : WholeFilePrompt;
+  const messages::ChainPrompt& second = route == Route::Parts ? messages::PartsPrompt : messages::WholeFilePrompt;
   Snapshot divide, translating, finished;
   dropOntoChain(language, {script});
-  user.whenShows(cp437ToUtf8(pick(DividePrompt.first, language.language)))
+  user.whenShows(cp437ToUtf8(pick(messages::DividePrompt.first, language.language)))
       .call(take(divide))
       .press(route == Route::Parts ? "1" : "2")
       .whenShows(cp437ToUtf8(pick(second.second, language.language)))
       .call(take(translating));
   twoKeys();
-  user.whenShows(cp437ToUtf8(pick(ChainFinished, language.language))).call(take(finished)).close();
+  user.whenShows(cp437ToUtf8(pick(messages::ChainFinished, language.language))).call(take(finished)).close();
   runMain();
 
-  expectPrompt(divide, DividePrompt, language.language);
+  expectPrompt(divide, messages::DividePrompt, language.language);
   expectPrompt(translating, second, language.language);
   expectFinished(finished, language.language);
 }
@@ -559,21 +559,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
 // The accented letters as the screen's code page 437 bytes; every first text
 // fits on row 2 from column 2 and every second text on its row.
 TEST(ChainTexts, AreCodePage437AndFitTheirRows) {
-  EXPECT_EQ(std::string_view(PartsPrompt.first.spanish),
+  EXPECT_EQ(std::string_view(messages::PartsPrompt.first.spanish),
             "Ahora haz la traducci\xA2n de todas las partes generadas y cuando termines");
-  EXPECT_EQ(std::string_view(PartsPrompt.first.portuguese),
+  EXPECT_EQ(std::string_view(messages::PartsPrompt.first.portuguese),
             "Agora fa\x87"
             "a a tradu\x87\x83o de todas as pe\x87"
             "as geradas e quando terminar");
-  EXPECT_EQ(std::string_view(WholeFilePrompt.first.spanish),
+  EXPECT_EQ(std::string_view(messages::WholeFilePrompt.first.spanish),
             "Ahora haz la traducci\xA2n del archivo con la extensi\xA2n que termina en E");
-  EXPECT_EQ(std::string_view(WholeFilePrompt.first.portuguese),
+  EXPECT_EQ(std::string_view(messages::WholeFilePrompt.first.portuguese),
             "Agora fa\x87"
             "a a tradu\x87\x83o do arquivo com a extens\x83o terminando em E");
-  EXPECT_EQ(std::string_view(ChainFinished.portuguese),
+  EXPECT_EQ(std::string_view(messages::ChainFinished.portuguese),
             "Processo conclu\xA1"
             "do");
-  for (const ChainPrompt* prompt : {&DividePrompt, &PartsPrompt, &WholeFilePrompt}) {
+  for (const messages::ChainPrompt* prompt : {&messages::DividePrompt, &messages::PartsPrompt, &messages::WholeFilePrompt}) {
     for (int language = 1; language <= 4; ++language) {
       SCOPED_TRACE(cp437ToUtf8(pick(prompt->first, language)));
       EXPECT_LE(pick(prompt->first, language).size(), 74u);

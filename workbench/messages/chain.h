@@ -4,7 +4,7 @@
 
 #include "workbench/messages/message.h"
 
-namespace lintrove {
+namespace lintrove::messages {
 
 // A prompt of two texts: the first from row 2, column 2; the second, which
 // begins with a blank, from row 4, column 1.
@@ -75,4 +75,4 @@ inline constexpr Message ChainFinished = {
     .italian = "Processo completato",
 };
 
-}  // namespace lintrove
+}  // namespace lintrove::messages

@@ -11,8 +11,6 @@ namespace lintrove::messages {
 // 13 covers the last byte with its leading blank.
 inline constexpr Message Saving{"Guardando ...", "Saving ......", "Salvando ....", "Salvataggio ."};
 
-inline constexpr Message CorrectionFinished{"TERMINADO", "FINISHED", "CONCLUIDO", "FINITO"};
-
 // Shown in every language: no "E" work file. Two blanks before the dots.
 inline constexpr ScreenText CorrectionNoWorkFile = "No existe  ...";
 // Shown in every language: "E" or "E1" has no bytes.

@@ -21,6 +21,4 @@ inline constexpr Message ExtractionReading{"Leyendo ...", "Reading ...", "Lendo 
 inline constexpr Message ExtractionSaving{"Guardando ...", "Saving ......", "Salvando ....",
                                           "Salvataggio ."};
 
-inline constexpr Message ExtractionFinished{"TERMINADO", "FINISHED", "CONCLUIDO", "FINITO"};
-
 }  // namespace lintrove::messages

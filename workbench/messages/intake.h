@@ -3,7 +3,7 @@
 
 #include "workbench/messages/message.h"
 
-namespace lintrove {
+namespace lintrove::messages {
 
 inline constexpr Message DropPrompt = {
     .spanish = " Arrastra los archivos hasta esta ventana",
@@ -12,7 +12,5 @@ inline constexpr Message DropPrompt = {
     .italian = " Trascinare i file in questa finestra",
 };
 
-// Follows the count of dropped files; Spanish in every language.
-inline constexpr ScreenText DroppedFilesWord = " archivos";
 
-}  // namespace lintrove
+}  // namespace lintrove::messages

@@ -6,7 +6,7 @@
 
 #include "workbench/messages/message.h"
 
-namespace lintrove {
+namespace lintrove::messages {
 
 // The language menu's entries, in the order they are drawn.
 inline constexpr std::array<ScreenText, 5> LanguageMenuEntries = {
@@ -34,4 +34,4 @@ inline constexpr std::array<Message, 3> MainMenuEntries = {{
     },
 }};
 
-}  // namespace lintrove
+}  // namespace lintrove::messages

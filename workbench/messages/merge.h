@@ -3,10 +3,10 @@
 
 #include "workbench/messages/message.h"
 
-namespace lintrove {
+namespace lintrove::messages {
 
 // No "E" beside the script: there is nothing to merge.
-inline constexpr Message mergeNoInput{
+inline constexpr Message MergeNoInput{
     "No se puede abrir archivo de entrada.",
     "Cannot open input file.",
     "Nao e possivel abrir o arquivo de entrada.",
@@ -14,7 +14,7 @@ inline constexpr Message mergeNoInput{
 };
 
 // The script is empty; Spanish in every language.
-inline constexpr Message mergeEmptyScript{
+inline constexpr Message MergeEmptyScript{
     "Archivo vacio",
     "Archivo vacio",
     "Archivo vacio",
@@ -22,19 +22,11 @@ inline constexpr Message mergeEmptyScript{
 };
 
 // Row 1, column 1, before the first line; the count follows at column 24.
-inline constexpr Message mergeGenerating{
+inline constexpr Message MergeGenerating{
     "Generando archivo ...",
     "Generating file ...",
     "Geraçâo de ficheiro ...",
     "Generazione di file ...",
 };
 
-// The end of a run from the old menu.
-inline constexpr Message mergeFinished{
-    "TERMINADO",
-    "FINISHED",
-    "CONCLUIDO",
-    "FINITO",
-};
-
-}  // namespace lintrove
+}  // namespace lintrove::messages

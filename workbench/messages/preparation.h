@@ -10,8 +10,6 @@ namespace lintrove::messages {
 inline constexpr Message Preparing{"Preparando ...", "Preparing ....", "Preparando ...",
                                    "Preparazione.."};
 
-inline constexpr Message PreparationFinished{"TERMINADO", "FINISHED", "CONCLUIDO", "FINITO"};
-
 // Shown in every language: the step found no "E" work file.
 inline constexpr ScreenText PreparationNoWorkFile = "No existe ...";
 // Shown in every language: the "E" work file has no bytes.

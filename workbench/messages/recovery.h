@@ -3,7 +3,7 @@
 
 #include "workbench/messages/message.h"
 
-namespace lintrove {
+namespace lintrove::messages {
 
 inline constexpr Message CannotBeDone = {
     .spanish = "No se puede hacer",
@@ -12,4 +12,4 @@ inline constexpr Message CannotBeDone = {
     .italian = "Non si puo fare",
 };
 
-}  // namespace lintrove
+}  // namespace lintrove::messages

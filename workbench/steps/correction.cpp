@@ -149,11 +149,7 @@ void CorrectText(Workbench& wb) {
   }
 
   if (state.menuChoice == 1) return;
-  io.printText("", LineEnd::Yes);
-  io.printText("", LineEnd::Yes);
-  io.setColor(Green);
-  printMessage(wb, messages::CorrectionFinished, LineEnd::Yes);
-  io.waitKey();
+  showFinishedWord(wb);
 }
 
 }  // namespace lintrove

@@ -191,11 +191,7 @@ void ExtractTexts(Workbench& wb) {
   io.closeFile(DefinitionsFile);
 
   if (state.menuChoice == 1) return;
-  io.printText("", LineEnd::Yes);
-  io.printText("", LineEnd::Yes);
-  io.setColor(2);
-  printMessage(wb, messages::ExtractionFinished, LineEnd::Yes);
-  io.waitKey();
+  showFinishedWord(wb);
 }
 
 }  // namespace lintrove

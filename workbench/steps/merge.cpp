@@ -141,7 +141,7 @@ void MergeTranslation(Workbench& wb) {
   if (io.fileExists(merged)) io.deleteFiles(merged);
   if (io.fileExists(rewrite)) adoptLeftoverRewrite(io, texts, rewrite);
   if (!io.fileExists(texts)) {
-    printMessage(wb, mergeNoInput, LineEnd::Yes);
+    printMessage(wb, messages::MergeNoInput, LineEnd::Yes);
     io.waitKey();
     return;
   }
@@ -149,7 +149,7 @@ void MergeTranslation(Workbench& wb) {
   io.openFile(TextsFile, texts, FileMode::LineInput);
   io.openFile(MergedFile, merged, FileMode::Output);
   if (io.fileLength(ScriptFile) == 0) {
-    printMessage(wb, mergeEmptyScript, LineEnd::Yes);
+    printMessage(wb, messages::MergeEmptyScript, LineEnd::Yes);
     return;
   }
 
@@ -157,7 +157,7 @@ void MergeTranslation(Workbench& wb) {
   std::int64_t progress = 0;
   io.setColor(2);
   io.setCursor(1, 1);
-  printMessage(wb, mergeGenerating, LineEnd::Yes);
+  printMessage(wb, messages::MergeGenerating, LineEnd::Yes);
   io.setColor(7);
   while (!io.atEnd(ScriptFile)) {
     ++progress;
@@ -174,11 +174,7 @@ void MergeTranslation(Workbench& wb) {
   closeStepFiles(io);
 
   if (state.menuChoice == 1) return;
-  io.printText("", LineEnd::Yes);
-  io.printText("", LineEnd::Yes);
-  io.setColor(2);
-  printMessage(wb, mergeFinished, LineEnd::Yes);
-  io.waitKey();
+  showFinishedWord(wb);
 }
 
 }  // namespace lintrove

@@ -187,11 +187,7 @@ void PrepareText(Workbench& wb) {
   io.renameFile(preparedName, sourceName);
 
   if (state.menuChoice == 1) return;
-  io.printText("", LineEnd::Yes);
-  io.printText("", LineEnd::Yes);
-  io.setColor(2);
-  printMessage(wb, messages::PreparationFinished, LineEnd::Yes);
-  io.waitKey();
+  showFinishedWord(wb);
 }
 
 }  // namespace lintrove
