@@ -26,19 +26,6 @@ void showPrompt(Workbench& wb, const messages::ChainPrompt& prompt) {
   printMessage(wb, prompt.second, LineEnd::Yes);
 }
 
-// Each pass throws away the keys already waiting, so only a key pressed
-// during a pass's own pause answers: not one pressed while the extraction or
-// the preparation was running.
-Text readFreshKey(Platform& io) {
-  Text keyPressed;
-  while (keyPressed.empty()) {
-    io.clearKeys();
-    io.limitRate(10);
-    keyPressed = io.readKey();
-  }
-  return keyPressed;
-}
-
 // The user translates outside the tool meanwhile: two key downs in a row,
 // modifiers and lock keys included, so a single stray press does not go on.
 void waitTwoKeyDowns(Platform& io) {
@@ -58,6 +45,7 @@ Screen CleanExtractionChain(Workbench& wb) {
   io.clearScreen();
   io.setColor(15);
   showPrompt(wb, messages::DividePrompt);
+  // Not a key pressed while the extraction or the preparation was running.
   state.option = keyValue(readFreshKey(io));
   io.clearScreen();
 

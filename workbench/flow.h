@@ -32,6 +32,19 @@ inline void printMessage(Workbench& wb, const Message& message, LineEnd end) {
   wb.io.printText(pick(message, wb.state.language), end);
 }
 
+// Waits for a key pressed during the wait itself: each pass, at 10 a second,
+// throws away the keys already waiting before it reads one, so keys left over
+// from a step or typed ahead never answer.
+inline Text readFreshKey(Platform& io) {
+  Text keyPressed;
+  while (keyPressed.empty()) {
+    io.clearKeys();
+    io.limitRate(10);
+    keyPressed = io.readKey();
+  }
+  return keyPressed;
+}
+
 // The end of a step run by itself from the old menu: two empty lines, the
 // finished word in green, and a key.
 inline void showFinishedWord(Workbench& wb) {

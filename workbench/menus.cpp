@@ -66,13 +66,7 @@ Screen MainMenu(Workbench& wb) {
     io.printText("", LineEnd::Yes);
     printMessage(wb, entry, LineEnd::Yes);
   }
-  Text keyPressed;
-  while (keyPressed.empty()) {
-    io.clearKeys();
-    io.limitRate(10);
-    keyPressed = io.readKey();
-  }
-  state.menuChoice = keyValue(keyPressed);
+  state.menuChoice = keyValue(readFreshKey(io));
   switch (state.menuChoice) {
     case 1:
       return Screen::DropScreen;

@@ -482,9 +482,15 @@ TEST_F(ChainTest, StepsThatStopEarlyLeaveTheChainGoingOn) {
 
 // ---- A current file that is gone ------------------------------------------
 
+// Nothing resumes the abandoned chain later: an old-menu key that has no step
+// of its own, on an existing file, comes to the extraction step's end with no
+// caller and restarts, instead of going on into the chain's preparation.
 TEST_F(ChainTest, RemovedScriptGoesBackToTheMainMenuAndTheChainStops) {
   const std::string script = frenchCopy("script.rpy");
-  Snapshot missing, menu, later;
+  testing::TempDir elsewhere;
+  const std::string other = elsewhere.file("other.rpy");
+  testing::writeBytes(other, "    old \"Hi\"\r\n");
+  Snapshot missing, menu, later, failed, restarted;
   user.whenShows(LanguageMenuShown)
       .press("2")
       .whenShows(English.mainMenuShown)
@@ -502,6 +508,14 @@ TEST_F(ChainTest, RemovedScriptGoesBackToTheMainMenuAndTheChainStops) {
       .call(take(menu))
       .after(5000)
       .call(take(later))
+      .drop({other})
+      .press("3")
+      .whenShows(other)
+      .press("4")
+      .whenShows("It can not be done")
+      .call(take(failed))
+      .whenShows(LanguageMenuShown)
+      .call(take(restarted))
       .close();
   runMain();
 
@@ -512,7 +526,12 @@ TEST_F(ChainTest, RemovedScriptGoesBackToTheMainMenuAndTheChainStops) {
   EXPECT_GE(menu.atMs - missing.atMs, 2000);
   ASSERT_TRUE(later.taken);
   EXPECT_EQ(later.screen.dump(), menu.screen.dump());
+  ASSERT_TRUE(failed.taken);
+  EXPECT_FALSE(failed.screen.shows("1 - Divide the text."));
+  ASSERT_TRUE(restarted.taken);
+  EXPECT_EQ(restarted.language, 0);
   EXPECT_TRUE(filesIn(dir.path()).empty());
+  EXPECT_EQ(filesIn(elsewhere.path()), std::set<std::string>{"other.rpy"});
 }
 
 // ---- The texts in every language ------------------------------------------
@@ -525,7 +544,8 @@ class LanguageTest : public ChainTest,
 TEST_P(LanguageTest, PromptsAndClosingTextInTheChosenLanguage) {
   const auto& [language, route] = GetParam();
   const std::string script = file("script.rpy", "    # e \"Hello\"\n    e \"Hola\"\n");
-  const messages::ChainPrompt& second = route == Route::Parts ? messages::PartsPrompt : messages::WholeFilePrompt;
+  const messages::ChainPrompt& second =
+      route == Route::Parts ? messages::PartsPrompt : messages::WholeFilePrompt;
   Snapshot divide, translating, finished;
   dropOntoChain(language, {script});
   user.whenShows(cp437ToUtf8(pick(messages::DividePrompt.first, language.language)))
@@ -534,7 +554,9 @@ TEST_P(LanguageTest, PromptsAndClosingTextInTheChosenLanguage) {
       .whenShows(cp437ToUtf8(pick(second.second, language.language)))
       .call(take(translating));
   twoKeys();
-  user.whenShows(cp437ToUtf8(pick(messages::ChainFinished, language.language))).call(take(finished)).close();
+  user.whenShows(cp437ToUtf8(pick(messages::ChainFinished, language.language)))
+      .call(take(finished))
+      .close();
   runMain();
 
   expectPrompt(divide, messages::DividePrompt, language.language);
@@ -573,7 +595,8 @@ TEST(ChainTexts, AreCodePage437AndFitTheirRows) {
   EXPECT_EQ(std::string_view(messages::ChainFinished.portuguese),
             "Processo conclu\xA1"
             "do");
-  for (const messages::ChainPrompt* prompt : {&messages::DividePrompt, &messages::PartsPrompt, &messages::WholeFilePrompt}) {
+  for (const messages::ChainPrompt* prompt :
+       {&messages::DividePrompt, &messages::PartsPrompt, &messages::WholeFilePrompt}) {
     for (int language = 1; language <= 4; ++language) {
       SCOPED_TRACE(cp437ToUtf8(pick(prompt->first, language)));
       EXPECT_LE(pick(prompt->first, language).size(), 74u);

@@ -239,6 +239,26 @@ TEST_F(MenuTest, MainMenuClearsSeenTableAndForgetsTheCurrentFile) {
   EXPECT_EQ(trimmed(afterExtraction.screen, 2), " 1- Clean extraction (old,new)");
 }
 
+// Neither the start-up nor the language menu switches acceptance on: a drop
+// onto the first language menu is refused, and one onto the main menu stays
+// pending.
+TEST_F(MenuTest, DropsAreAcceptedFromTheFirstMainMenuOn) {
+  const std::string path = file("script.rpy", "    old \"Hello\"\r\n");
+  int pendingInLanguageMenu = -1;
+  int pendingInMainMenu = -1;
+  user.whenShows(LanguageMenuShown)
+      .drop({path})
+      .call([&] { pendingInLanguageMenu = io.droppedCount(); })
+      .press("2")
+      .whenShows(MainMenuShown)
+      .drop({path})
+      .call([&] { pendingInMainMenu = io.droppedCount(); })
+      .close();
+  runMain();
+  EXPECT_EQ(pendingInLanguageMenu, 0);
+  EXPECT_EQ(pendingInMainMenu, 1);
+}
+
 struct DropThenKeyCase {
   const char* name;
   std::vector<Text> keys;  // pressed one by one in the main menu after the drop

@@ -98,6 +98,8 @@ TEST_F(RestartTest, FailureInEnglishShowsTheMessageThenTheLanguageMenu) {
   Snapshot message;
   Snapshot menuAgain;
   bool tablesEmpty = false;
+  int pendingAfterRestart = -1;
+  bool acceptingAfterRestart = false;
 
   user.whenShows(LanguageMenuShown).call([this] {
     // Rows written above the counts in use: only the restart empties them.
@@ -118,6 +120,10 @@ TEST_F(RestartTest, FailureInEnglishShowsTheMessageThenTheLanguageMenu) {
         tablesEmpty = allEmpty(state.seenTable) && allEmpty(state.definitions) &&
                       allEmpty(state.scriptLines) && allEmpty(state.expressions);
         EXPECT_EQ(state.expressionSwitch, "");
+        // The drop, read by index and left pending, outlives the restart,
+        // and so does the acceptance of drops.
+        pendingAfterRestart = io.droppedCount();
+        acceptingAfterRestart = io.input().acceptingDrops();
       })
       .close();
   runMain();
@@ -138,6 +144,8 @@ TEST_F(RestartTest, FailureInEnglishShowsTheMessageThenTheLanguageMenu) {
   EXPECT_EQ(menuAgain.language, 0);
   EXPECT_EQ(trimmed(menuAgain.screen, 1), " 1- Spanish");
   EXPECT_TRUE(tablesEmpty);
+  EXPECT_EQ(pendingAfterRestart, 3);
+  EXPECT_TRUE(acceptingAfterRestart);
   // The combined file keeps what was written before the failure.
   EXPECT_EQ(readBytes(dir.file("TEXTOS.rpy")), "    old \"Hello\"\r\n    new \"\"\r\n");
 }
@@ -154,6 +162,44 @@ TEST_F(RestartTest, AfterTheRestartTheNextDropIsCombined) {
   runMain();
   EXPECT_EQ(readBytes(dir.file("TEXTOS.rpy")),
             "    old \"Hello\"\r\n    new \"\"\r\n    old \"Bye\"\r\n");
+}
+
+// The placeholder table and its codes belong to one start: after the
+// restart, the first extraction numbers its items from <a1> again and the
+// saved table holds only that file's rows.
+TEST_F(RestartTest, AfterTheRestartCodesAndTheTableStartAfresh) {
+  const std::string first = file("a.rpy", "    old \"Hi [name]\"\r\n    new \"\"\r\n");
+  const std::string second = file("b.rpy", "    old \"Bye [who], %(n)s\"\r\n    new \"\"\r\n");
+  const std::string later = file("c.rpy", "    old \"See [other]\"\r\n    new \"\"\r\n");
+  const std::string definitions = dir.file("Definiciones.txt");
+  std::string tableBeforeFailure;
+  std::string tableAfterRestart;
+  std::string textsAfterRestart;
+  dropFromTheMainMenu({first, second});
+  user.whenShows("1 - Divide the text.")
+      .call([&] { tableBeforeFailure = readBytes(definitions); })
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      // Missing at the end of a several-file chain: the failure.
+      .call([&] { std::filesystem::remove(definitions); })
+      .press("a")
+      .after(200)
+      .press("b")
+      .whenShows("It can not be done");
+  dropFromTheMainMenu({later});
+  user.whenShows("1 - Divide the text.")
+      .call([&] {
+        tableAfterRestart = readBytes(definitions);
+        textsAfterRestart = readBytes(later + "E");
+      })
+      .close();
+  runMain();
+
+  EXPECT_EQ(tableBeforeFailure,
+            "[name]        ,          <a1>\r\n[who]         ,          <a2>\r\n"
+            "%(n)s         ,          <a3>\r\n");
+  EXPECT_EQ(tableAfterRestart, "[other]       ,          <a1>\r\n");
+  EXPECT_EQ(textsAfterRestart, "See <a1>\r\n");
 }
 
 TEST_F(RestartTest, ClosingTheWindowDuringTheRecoveryEndsAtOnce) {
@@ -222,6 +268,10 @@ const BadInputCase badInputCases[] = {
                           writeDropped(folder + "Textos.rpy", "    new \"merged earlier\"\r\n")};
      }},
 };
+
+void PrintTo(const BadInputCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class BadInputTest : public RestartTest, public ::testing::WithParamInterface<BadInputCase> {};
 

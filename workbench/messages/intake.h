@@ -12,5 +12,4 @@ inline constexpr Message DropPrompt = {
     .italian = " Trascinare i file in questa finestra",
 };
 
-
 }  // namespace lintrove::messages
