@@ -111,6 +111,10 @@ const LineCase LineCases[] = {
     {"ThreeQuoteOpener", 2, "    # \"Ana\" \"one\ntwo\"\n", {"one<LF>two"}},
     {"ClosingLineThreeQuotes", 2, "    # e \"one\ntwo\" \"three\"\n", {"three"}},
     {"ClosingLineEscapesCount", 2, "    # e \"one\nsay \\\"two\\\"\n", {"two\\"}},
+    {"MarkersComeBackOverLines",
+     2,
+     "    # e \"say \\\"hi\\\"\nand @# there\" done\n",
+     {"say \"hi\"<LF>and \" there"}},
     {"BackslashBeforeClosingQuote",
      2,
      R"(    old "C:\\"
@@ -152,7 +156,12 @@ TEST_F(ExtractionTest, OtherOptionsOnlyClearTheScreen) {
     writeBytes(script() + "E", "old texts\r\n");
     prepare("    # e \"Hi\"\n", option);
     io.printText("before", LineEnd::Yes);
+    // A file left open by the caller stays open: the step closes nothing.
+    io.openFile(3, dir.file("open.txt"), FileMode::Output);
     ExtractTexts(wb);
+    io.writeLine(3, "still open");
+    io.closeFile(3);
+    EXPECT_EQ(readBytes(dir.file("open.txt")), "still open\r\n");
     EXPECT_EQ(state.filePath, dir.folder());
     EXPECT_EQ(texts(), "old texts\r\n");
     EXPECT_FALSE(exists(script() + "E1"));
@@ -189,6 +198,50 @@ TEST_F(ExtractionTest, ShowsCountsAndFinishedWordOutsideTheChain) {
   }
 }
 
+TEST_F(ExtractionTest, TextsOfEachLanguage) {
+  struct Case {
+    int language;
+    std::string reading;
+    std::string saving;
+    std::string finished;
+    std::string missing;
+    std::string empty;
+  };
+  const Case cases[] = {
+      {1, "Leyendo ...", "Guardando ...", "TERMINADO", "No existe ...", "Archivo vacio"},
+      {2, "Reading ...", "Saving ......", "FINISHED", "Does not exist ...", "Empty file"},
+      {3, "Lendo .....", "Salvando ....", "CONCLUIDO", "Nao existe ...", "Arquivo vazio"},
+      {4, "Lettura ...", "Salvataggio .", "FINITO", "Non esiste ...", "File vuoto"},
+  };
+  // A row from column 1: the text, then blanks up to the column where the
+  // next thing on that row begins.
+  const auto rowStarts = [this](int number, const std::string& text, std::size_t width) {
+    return row(number).substr(0, width) == text + std::string(width - text.size(), ' ');
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    prepare("    old \"a\"\n", 2, 3);
+    state.language = c.language;
+    user.whenShows(c.finished).press("x");
+    ExtractTexts(wb);
+    EXPECT_TRUE(rowStarts(1, c.reading, 13)) << row(1);
+    EXPECT_TRUE(rowStarts(2, c.saving, 13)) << row(2);
+    EXPECT_TRUE(rowStarts(5, c.finished, 20)) << row(5);
+
+    std::filesystem::remove(script());
+    user.whenShows(c.missing).press("x");
+    EXPECT_THROW(ExtractTexts(wb), LeaveForMainMenu);
+    EXPECT_TRUE(rowStarts(1, c.missing, 20)) << row(1);
+
+    writeBytes(script(), "");
+    user.whenShows("Press any key").press("x");
+    EXPECT_THROW(ExtractTexts(wb), RunEnded);
+    EXPECT_TRUE(rowStarts(1, c.empty, 20)) << row(1);
+    EXPECT_TRUE(user.scriptDone());
+    io.closeAllFiles();  // the end of the run leaves nothing open
+  }
+}
+
 TEST_F(ExtractionTest, OldMenuRunWaitsForKeyAfterFinishedWord) {
   prepare("    old \"c\"\n", 2, 3);
   // No key comes: the scripted user closes the window once it has waited a minute.
@@ -212,10 +265,12 @@ TEST_F(ExtractionTest, MissingScriptLeavesForMainMenuAfterKey) {
   state.nombrearchivo = script();
   writeBytes(dir.file("Definiciones.txt"), "kept");
   writeBytes(script() + "E2", "kept");
+  io.setColor(44);  // the caller's colour, which the message keeps
   user.whenShows("Does not exist ...").press("x");
   EXPECT_THROW(ExtractTexts(wb), LeaveForMainMenu);
   EXPECT_TRUE(user.scriptDone());
   EXPECT_EQ(row(1).substr(0, 19), "Does not exist ... ");
+  EXPECT_EQ(io.screen().uniformForeground(1, 1, 18), 44);
   EXPECT_FALSE(exists(script() + "E"));
   EXPECT_EQ(readBytes(dir.file("Definiciones.txt")), "kept");
   EXPECT_EQ(readBytes(script() + "E2"), "kept");
@@ -230,9 +285,11 @@ TEST_F(ExtractionTest, EmptyScriptEndsTheRun) {
   for (const char* suffix : {"E", "E1", "E2", "EE", "EXP"}) writeBytes(script() + suffix, "stale");
   writeBytes(dir.file("Definiciones.txt"), "stale");
   prepare("", 2);
+  io.setColor(9);  // the caller's colour, which the message keeps
   user.whenShows("Press any key").press("x");
   EXPECT_THROW(ExtractTexts(wb), RunEnded);
   EXPECT_EQ(row(1).substr(0, 11), "Empty file ");
+  EXPECT_EQ(io.screen().uniformForeground(1, 1, 10), 9);
   EXPECT_EQ(texts(), "");
   EXPECT_EQ(readBytes(script() + "E1"), "");
   EXPECT_EQ(definitionsFile(), "");

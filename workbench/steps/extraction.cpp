@@ -30,20 +30,16 @@ constexpr std::array<std::string_view, 5> StaleSuffixes = {"E", "E1", "E2", "EE"
 
 enum class Taken { No, Text, Voice };
 
-bool beginsWith(std::string_view line, std::string_view start) {
-  return line.substr(0, start.size()) == start;
-}
-
 // Which lines carry a text for the chosen side of a translation file.
 Taken taking(int option, std::string_view line, std::int64_t quoteCount) {
   if (quoteCount == 0) return Taken::No;
-  const bool comment = beginsWith(line, "    # ");
-  const bool old = beginsWith(line, "    old ");
+  const bool comment = line.starts_with("    # ");
+  const bool old = line.starts_with("    old ");
   if (option == 2) {
     if (comment || old) return Taken::Text;
-    return beginsWith(line, "    voice ") ? Taken::Voice : Taken::No;
+    return line.starts_with("    voice ") ? Taken::Voice : Taken::No;
   }
-  if (beginsWith(line, "    new ")) return Taken::Text;
+  if (line.starts_with("    new ")) return Taken::Text;
   return comment || old ? Taken::No : Taken::Text;
 }
 
