@@ -166,12 +166,14 @@ TEST_F(CorrectTextTest, StopsWithItsMessageOnMissingOrEmptyInput) {
     if (c.e1) writeBytes(extracted, *c.e1);
     writeBytes(repaired, "stale\r\n");
     state.lineNo = 1;
+    io.setColor(15);  // the step prints its message in grey whatever came before
     user.press("x");
 
     CorrectText(wb);
 
     EXPECT_TRUE(user.scriptDone()) << "no key wait";
     EXPECT_EQ(row(1).substr(0, c.message.size()), c.message);
+    EXPECT_EQ(io.screen().uniformForeground(1, 1, static_cast<int>(c.message.size())), 7);
     io.closeAllFiles();
     EXPECT_EQ(exists(repaired), c.eeAfter.has_value());
     if (c.eeAfter) {
@@ -195,6 +197,9 @@ TEST_F(CorrectTextTest, FailsWhenEitherFileHasFewerLinesThanLineNo) {
   const Case cases[] = {
       {"ShortE", "~a\r\n~b\r\n", "%a\r\n%b\r\n%c\r\n"},
       {"ShortE1", "~a\r\n~b\r\n~c\r\n", "%a\r\n%b\r\n"},
+      // A translation saved without a line end after a last line of one or
+      // two bytes: reading the line before it skips them and ends the file.
+      {"LastLineOfTwoBytesWithoutEnd", "~a\r\n~b\r\nxy", "%a\r\n%b\r\n%c\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

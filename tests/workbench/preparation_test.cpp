@@ -166,6 +166,8 @@ TEST_F(PrepareTextTest, PreparesWorkFileAndEndsByMenuSide) {
     EXPECT_EQ(state.definitionsLoaded, 1);
     EXPECT_EQ(state.filePath, dir.folder());
     EXPECT_EQ(row(1).substr(0, 19), "Preparing ....  3  ");
+    EXPECT_EQ(io.screen().uniformForeground(1, 1, 14), 2);
+    EXPECT_EQ(io.screen().uniformForeground(1, 16, 18), 7);
     if (c.finishedWord) {
       EXPECT_EQ(row(4).substr(0, 9), "FINISHED ");
       EXPECT_EQ(io.screen().uniformForeground(4, 1, 8), 2);

@@ -147,7 +147,7 @@ struct FixedMarker {
   std::string_view markup;
 };
 
-constexpr std::array<FixedMarker, 5> fixedMarkers{{
+constexpr std::array<FixedMarker, 5> FixedMarkers{{
     {"<z1>", "{i}"},
     {"<z2>", "{/i}"},
     {"<z3>", "{b}"},
@@ -172,7 +172,7 @@ void RestorePlaceholders(State& state, LineRepair& repair) {
     replaceFirst(line, "<z9>", tag);
     repair.changed = true;
   }
-  for (const auto& fixed : fixedMarkers) {
+  for (const auto& fixed : FixedMarkers) {
     if (replaceFirst(line, fixed.marker, fixed.markup)) repair.changed = true;
   }
   if (restoreCodes(state, line)) repair.changed = true;
