@@ -6,9 +6,9 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "platform/failure.h"
+#include "tests/support/script_lines.h"
 #include "tests/support/workbench_fixture.h"
 #include "workbench/steps/extraction.h"
 
@@ -16,6 +16,8 @@ namespace lintrove {
 namespace {
 
 using testing::exists;
+using testing::linesOf;
+using testing::mergedLineFor;
 using testing::readBytes;
 using testing::writeBytes;
 
@@ -57,6 +59,7 @@ const LineCase lineCases[] = {
     {"YoNotInLowerCase", R"(    e "Hello")", "i..", R"(    e "i..")"},
     // Only positions the text had at first are tested: the fourth has moved
     // past them.
+    {"YoSideBySide", R"(    e "Hello")", "I..I..", R"(    e "Yo..Yo..")"},
     {"YoWithinFirstLength", R"(    e "Hello")", "I.. I.. I.. I..", R"(    e "Yo.. Yo.. Yo.. I..")"},
 };
 
@@ -180,20 +183,24 @@ TEST_F(MergeTranslationTest, SelectsTheLinesThatTakeATextAndCopiesTheRest) {
 
 struct RewriteCase {
   const char* name;
-  bool textsPresent;
   std::string texts;    // "E"
   std::string rewrite;  // the leftover "EE"
+  bool adopted;         // whether "EE" becomes "E"
   std::string merged;   // "S" expected
 };
 
 const RewriteCase rewriteCases[] = {
-    {"WholeRewriteTakesThePlace", true, "Uno\r\nDos\r\n", "One\r\nTwo\r\n",
+    {"WholeRewriteTakesThePlace", "Uno\r\nDos\r\n", "One\r\nTwo\r\n", true,
      "    e \"One\"\r\n    e \"Two\"\r\n"},
-    {"LongerRewriteTakesThePlace", true, "Uno\r\n", "One\r\nTwo\r\n",
+    {"LongerRewriteTakesThePlace", "Uno\r\n", "One\r\nTwo\r\n", true,
      "    e \"One\"\r\n    e \"Two\"\r\n"},
-    {"ShortRewriteDeleted", true, "Uno\r\nDos\r\n", "One\r\n",
+    // Lines are counted, not bytes: LF ends and a last line without one count
+    // as CR LF ends do.
+    {"SameLinesFewerBytes", "Uno\r\nDos\r\n", "One\nTwo", true,
+     "    e \"One\"\r\n    e \"Two\"\r\n"},
+    {"ShortRewriteDeleted", "Uno\r\nDos\r\n", "One\r\n", false,
      "    e \"Uno\"\r\n    e \"Dos\"\r\n"},
-    {"EmptyRewriteDeleted", true, "Uno\r\nDos\r\n", "", "    e \"Uno\"\r\n    e \"Dos\"\r\n"},
+    {"EmptyRewriteDeleted", "Uno\r\nDos\r\n", "", false, "    e \"Uno\"\r\n    e \"Dos\"\r\n"},
 };
 
 TEST_F(MergeTranslationTest, LeftoverRewriteReplacesTextsOnlyWhenItIsWhole) {
@@ -204,6 +211,7 @@ TEST_F(MergeTranslationTest, LeftoverRewriteReplacesTextsOnlyWhenItIsWhole) {
     writeBytes(rewrite, c.rewrite);
     MergeTranslation(wb);
     EXPECT_FALSE(exists(rewrite));
+    EXPECT_EQ(readBytes(texts), c.adopted ? c.rewrite : c.texts);
     EXPECT_EQ(readBytes(merged), c.merged);
   }
 }
@@ -291,21 +299,6 @@ TEST_F(MergeTranslationTest, OldMenuRunEndsWithTheFinishedWordAndAKey) {
   EXPECT_EQ(io.screen().uniformForeground(4, 1, 9), 2);
 }
 
-// Lines as "S" ends them (CR LF), or as the script does (LF, one CR before it
-// dropped).
-std::vector<std::string> linesOf(std::string_view bytes, std::string_view end) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const auto at = bytes.find(end);
-    std::string line(bytes.substr(0, at));
-    if (end == "\n" && line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-    if (at == std::string_view::npos) break;
-    bytes.remove_prefix(at + end.size());
-  }
-  return lines;
-}
-
 // Extraction of the top lines of a real translation file and a merge of the
 // untouched texts give back, in each translation line, the source text of the
 // line above it.
@@ -325,15 +318,9 @@ TEST_F(MergeTranslationTest, RoundTripOnARealTranslationFile) {
   int translated = 0;
   for (std::size_t index = 0; index < scriptLines.size(); ++index) {
     SCOPED_TRACE("line " + std::to_string(index + 1) + ": " + scriptLines[index]);
-    const std::string above = index > 0 ? scriptLines[index - 1] : "";
-    // A dialogue line mirrors its comment, speaker and clauses included, and
-    // a "new" line its "old" line; these texts hold no "I..".
-    std::string expected = scriptLines[index];
-    if (above.starts_with("    # ") && above.find('"') != std::string::npos) {
-      expected = "    " + above.substr(6);
-    } else if (above.starts_with("    old ")) {
-      expected = "    new " + above.substr(8);
-    }
+    // These texts hold no "I..", so each comes back as it stands.
+    const std::string expected =
+        mergedLineFor(index > 0 ? scriptLines[index - 1] : "", scriptLines[index]);
     translated += expected != scriptLines[index];
     EXPECT_EQ(mergedLines[index], expected);
   }

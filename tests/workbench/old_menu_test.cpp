@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/script_lines.h"
 #include "tests/workbench/main_runner.h"
 
 namespace lintrove {
 namespace {
 
 using testing::exists;
+using testing::linesOf;
 using testing::MainTest;
+using testing::mergedLineFor;
 using testing::readBytes;
 using testing::Snapshot;
 using testing::trimmed;
@@ -495,26 +498,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A whole translation by hand ----------------------------------------------
 
-// Lines of `bytes` ended by `end`; with "\n" a CR before it is dropped too.
-std::vector<std::string> linesOf(std::string_view bytes, std::string_view end) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const auto at = bytes.find(end);
-    std::string line(bytes.substr(0, at));
-    if (end == "\n" && line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-    if (at == std::string_view::npos) break;
-    bytes.remove_prefix(at + end.size());
-  }
-  return lines;
-}
-
-// `line` with `prefix` put right after its first double quote.
-std::string withTextPrefix(std::string line, std::string_view prefix) {
-  line.insert(line.find('"') + 1, prefix);
-  return line;
-}
-
 // Drop the script, 2 (extract), 7 (prepare), translate "E" outside the tool,
 // 8 (correct), 6 (merge), 9 (put the merged script in place).
 TEST_F(OldMenuTest, WholeTranslationByHand) {
@@ -558,13 +541,8 @@ TEST_F(OldMenuTest, WholeTranslationByHand) {
   int translated = 0;
   for (std::size_t index = 0; index < sourceLines.size(); ++index) {
     SCOPED_TRACE("line " + std::to_string(index + 1) + ": " + sourceLines[index]);
-    const std::string above = index > 0 ? sourceLines[index - 1] : "";
-    std::string expected = sourceLines[index];
-    if (above.starts_with("    # ") && above.find('"') != std::string::npos) {
-      expected = withTextPrefix("    " + above.substr(6), "FR ");
-    } else if (above.starts_with("    old ")) {
-      expected = withTextPrefix("    new " + above.substr(8), "FR ");
-    }
+    const std::string expected =
+        mergedLineFor(index > 0 ? sourceLines[index - 1] : "", sourceLines[index], "FR ");
     translated += expected != sourceLines[index];
     EXPECT_EQ(mergedLines[index], expected);
   }

@@ -74,24 +74,34 @@ bool isDeeplyIndented(std::string_view line) {
 
 // A byte that continues a word: an ASCII letter or digit, or any byte of a
 // UTF-8 sequence.
-bool isWordByte(std::string_view byte) {
-  if (byte.empty()) return false;
-  const auto value = static_cast<unsigned char>(byte.front());
+bool isWordByte(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
   return (value >= 'a' && value <= 'z') || (value >= 'A' && value <= 'Z') ||
          (value >= '0' && value <= '9') || value >= 128;
 }
 
 // A lone "I" trailing off ("I...") is turned into the Spanish "Yo...", but
 // only where the "I" starts a word, so "HI.." stays as it is. Only positions
-// the text had before the first replacement are tested.
-Text withSpanishYo(Text text) {
-  const auto lastPosition = static_cast<std::int64_t>(text.size());
-  for (std::int64_t position = 1; position <= lastPosition; ++position) {
-    if (mid(text, position, 3) != "I..") continue;
-    if (isWordByte(charAt(text, position - 1))) continue;
-    text = left(text, position - 1) + "Yo" + mid(text, position + 1);
+// the text had before the first replacement are tested: each "Yo" moves the
+// rest on by one byte, so a later "I.." is taken only while it still starts
+// within the original length. One pass, so a long line costs linear time.
+Text withSpanishYo(std::string_view text) {
+  constexpr std::string_view Trailing = "I..";
+  Text result;
+  std::size_t copied = 0;  // bytes of `text` already in `result`
+  std::size_t grown = 0;   // "Yo"s put in so far
+  // "I.." cannot overlap itself, and no "Yo" can form one.
+  for (auto at = text.find(Trailing); at != std::string_view::npos;
+       at = text.find(Trailing, at + Trailing.size())) {
+    if (at + grown >= text.size()) break;
+    if (at > 0 && isWordByte(text[at - 1])) continue;
+    result.append(text.substr(copied, at - copied));
+    result += "Yo";
+    copied = at + 1;
+    ++grown;
   }
-  return text;
+  result.append(text.substr(copied));
+  return result;
 }
 
 // 1-based position of the `ordinal`-th double quote, or 0.
