@@ -57,7 +57,7 @@ int keyValue(std::string_view key);
 // followed by a comma is laid out in an output line.
 void padToZone(Text& line);
 
-// ASCII upper and lower case of a byte string; other bytes are unchanged.
+// ASCII lower case of a byte string; other bytes are unchanged.
 Text asciiLower(std::string_view text);
 
 }  // namespace lintrove

@@ -57,9 +57,9 @@ void waitForDrop(Workbench& wb) {
   Text keyText;
   do {
     io.limitRate(10);
-    if (!countShown && io.droppedCount() != 0) {
+    if (const int dropped = io.droppedCount(); !countShown && dropped != 0) {
       io.setCursor(4, 2);
-      printNumber(io, io.droppedCount(), LineEnd::No);
+      printNumber(io, dropped, LineEnd::No);
       io.printText(messages::DroppedFilesWord, LineEnd::Yes);
       countShown = true;
     }
@@ -68,8 +68,9 @@ void waitForDrop(Workbench& wb) {
 }
 
 // Copies every existing dropped file, each followed by one line feed, into
-// file 1, listing them. The concatenation itself is left out: copying it into
-// itself would never reach its end.
+// file 1, listing them. The concatenation itself copies as the empty file it
+// is when the copy begins (just its line feed): copying it into itself would
+// never reach its end.
 void copyDropped(Workbench& wb, const Text& concatenation) {
   Platform& io = wb.io;
   const int count = io.droppedCount();
@@ -81,15 +82,16 @@ void copyDropped(Workbench& wb, const Text& concatenation) {
     if (!io.fileExists(path)) continue;
     io.setColor(2);
     io.printText(path, LineEnd::Yes);
-    if (sameFile(path, concatenation)) continue;
-    io.openFile(2, path, FileMode::ByteAccess);
-    for (;;) {
-      const std::uint8_t byte = io.readByte(2);
-      wb.state.inByte = byte;
-      if (io.atEnd(2)) break;
-      io.writeByte(1, byte);
+    if (!sameFile(path, concatenation)) {
+      io.openFile(2, path, FileMode::ByteAccess);
+      for (;;) {
+        const std::uint8_t byte = io.readByte(2);
+        wb.state.inByte = byte;
+        if (io.atEnd(2)) break;
+        io.writeByte(1, byte);
+      }
+      io.closeFile(2);
     }
-    io.closeFile(2);
     io.writeByte(1, '\n');
   }
 }

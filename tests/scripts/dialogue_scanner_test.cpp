@@ -58,11 +58,20 @@ TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
       {"marked string three bytes on", "    text _(xyz\"Far\")\n", {}},
       {"unmarked character name", "define e = Character(\"Eileen\")\n", {}},
       {"bracket after a blank", "    menu (\"Choice\")\n", {"Choice"}},
+      {"bracket after a blank, three bytes on", "    menu (xyz\"Far\")\n", {}},
+      {"choice", "    $ choices.append((\"Go\", 1))\n", {"Go"}},
+      {"choice three bytes on", "    $ choices.append((abc\"Go\", 1))\n", {"Go"}},
+      {"choice four bytes on", "    $ choices.append((abcd\"Go\", 1))\n", {}},
+      {"input prompt four bytes on", "    $ n = renpy.input(abcd\"Name\")\n", {}},
       {"input prompt", "    $ n = renpy.input(\"Your name?\")\n", {"Your name?"}},
       {"input prompt three bytes on", "    $ n = renpy.input(abc\"Name\")\n", {"Name"}},
       {"escaped quotes", "    e \"Say \\\"hi\\\" now\"\n", {"Say \\\"hi\\\" now"}},
       {"escaped backslash at the end", "    e \"a\\\\\" b \"c\"\n", {"a\\\\\" b "}},
       {"code string with an escaped quote", "    if x == \"a\\\" \"z\"\n", {"z"}},
+      // The code string's closing quote stays in the line, so a quote right
+      // after it is no quote at the start of a line.
+      {"quote right after a code string", "    if x == \"a\"\"b\"\n", {}},
+      {"# inside a code string", "    if x == \"#\" \"y\"\n", {"y"}},
       {"two strings joined by a plus", "    $ s = f(\"Hello \" + \"world\")\n", {" + "}},
       {"data ending inside a text", "    e \"unfinished\n", {"unfinished"}},
       {"data without quotes", "label start:\n    pass\n", {}},
@@ -100,6 +109,21 @@ TEST_F(DialogueScannerTest, TextsRecordedBeforeTheRunAreNotWrittenAgain) {
   EXPECT_EQ(scan("    \"Old\"\n    \"Beyond the count\"\n    \"New\"\n"),
             (std::vector<std::string>{"Old", "Beyond the count", "New"}));
   EXPECT_EQ(state.seenCount, 3);
+}
+
+TEST_F(DialogueScannerTest, RecordingPastTheLastRowFailsAndWritesNothing) {
+  SeenIndex seen(state);
+  state.seenCount = state.seenTable.maxRow();
+  io.openFile(2, dir.file("NuevosTextos.rpy"), FileMode::ByteAccess);
+  try {
+    KeepText(wb, "Hello", seen);
+    FAIL() << "row 1,800,001 is past the table";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.number(), ErrorNumber::SubscriptOutOfRange);
+  }
+  io.closeFile(2);
+  EXPECT_EQ(state.seenCount, state.seenTable.maxRow());
+  EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), "");
 }
 
 TEST(CodeKeywords, AreSuffixesOfTheLine) {

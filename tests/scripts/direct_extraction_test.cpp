@@ -116,6 +116,40 @@ TEST_F(DirectExtractionTest, TheConcatenationItselfIsLeftOutOfTheCopy) {
   EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), std::string(Head) + record("A"));
 }
 
+// Dropped first, it is the file the run has just emptied: it copies as an
+// empty script (one line feed), so the run goes on to the head alone rather
+// than ending on "Archivo vacio".
+TEST_F(DirectExtractionTest, TheConcatenationDroppedAloneCopiesAsAnEmptyScript) {
+  writeBytes(dir.file("NuevosTextos.txt"), "    \"Stale\"\n");
+  dropAndRun({dir.file("NuevosTextos.txt")});
+  EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), Head);
+  EXPECT_FALSE(exists(dir.file("NuevosTextos.txt")));
+}
+
+// A drop made before the run (while the main menu waited) shows at the first
+// pass; the prompt keeps the caller's colour; the one key typed ahead is
+// taken away, so it does not end the wait with its restart.
+TEST_F(DirectExtractionTest, WaitScreenShowsAnEarlierDropAtOnceAndDropsOneTypedKey) {
+  writeBytes(dir.file("a.rpy"), "    \"A\"\n");
+  io.setColor(7);
+  io.input().drop({dir.file("a.rpy")});
+  io.input().keyDown("k");
+  bool checked = false;
+  user.call([&] {
+        EXPECT_EQ(row(2).substr(0, 31), "  Drag the files to this window");
+        EXPECT_EQ(io.screen().uniformForeground(2, 2, 31), 7);
+        EXPECT_EQ(row(4).substr(0, 13), "  1  archivos");
+        EXPECT_EQ(io.screen().uniformForeground(4, 2, 13), 44);
+        checked = true;
+      })
+      .press("x")
+      .whenShows("FINISHED")
+      .press("y");
+  ExtractFromScripts(wb);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), std::string(Head) + record("A"));
+}
+
 TEST_F(DirectExtractionTest, AFileNumberLeftOpenFailsTheFirstOpening) {
   writeBytes(dir.file("a.rpy"), "    \"A\"\n");
   writeBytes(dir.file("open.txt"), "x");
