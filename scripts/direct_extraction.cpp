@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::string_view Head = "translate spanish strings:\n\n";
 
-void closeOneToFive(Platform& io) {
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
-}
-
 // Empties (or creates) a file and opens it for byte access, which by itself
 // would never shorten it.
 void openEmptied(Platform& io, int number, const Text& name) {
@@ -122,7 +118,7 @@ void ExtractFromScripts(Workbench& wb) {
   copyDropped(wb, concatenation);
   io.closeFile(1);
   io.clearScreen();
-  closeOneToFive(io);
+  closeFilesOneToFive(io);
 
   if (io.fileExists(concatenation)) {
     io.openFile(1, concatenation, FileMode::ByteAccess);
@@ -147,7 +143,7 @@ void ExtractFromScripts(Workbench& wb) {
     printMessage(wb, messages::ConcatenationMissing, LineEnd::Yes);
   }
 
-  closeOneToFive(io);
+  closeFilesOneToFive(io);
   io.deleteFiles(concatenation);
   io.waitKey();
 }

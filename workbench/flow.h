@@ -32,6 +32,12 @@ inline void printMessage(Workbench& wb, const Message& message, LineEnd end) {
   wb.io.printText(pick(message, wb.state.language), end);
 }
 
+// Most steps begin (and several end) by closing numbers 1 to 5, whatever an
+// earlier step that stopped early left open.
+inline void closeFilesOneToFive(Platform& io) {
+  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+}
+
 // Waits for a key pressed during the wait itself: each pass, at 10 a second,
 // throws away the keys already waiting before it reads one, so keys left over
 // from a step or typed ahead never answer.

@@ -90,7 +90,7 @@ void CorrectText(Workbench& wb) {
 
   io.clearScreen();
   io.setColor(Grey);
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+  closeFilesOneToFive(io);
 
   const Text translatedName = state.nombrearchivo + "E";
   const Text extractedName = state.nombrearchivo + "E1";

@@ -2,11 +2,13 @@
 // happens; what was deleted before it stays deleted.
 #include "workbench/steps/extensions.h"
 
+#include "workbench/flow.h"
+
 namespace lintrove {
 
 void ChangeExtensions(Workbench& wb) {
   Platform& io = wb.io;
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+  closeFilesOneToFive(io);
   io.setColor(7);
 
   const Text& script = wb.state.nombrearchivo;

@@ -111,10 +111,6 @@ void examineLine(Workbench& wb, std::int64_t& progress) {
   wb.io.writeLine(OriginalTextsFile, workText);
 }
 
-void closeWorkFiles(Platform& io) {
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
-}
-
 }  // namespace
 
 void ExtractTexts(Workbench& wb) {
@@ -124,7 +120,7 @@ void ExtractTexts(Workbench& wb) {
   io.clearScreen();
   if (state.option != 2 && state.option != 3) return;
 
-  closeWorkFiles(io);
+  closeFilesOneToFive(io);
   state.codeLetter = 0;
   state.codeOffset = 0;
   // The preparation and correction steps load "Definiciones.txt" over the
@@ -183,7 +179,7 @@ void ExtractTexts(Workbench& wb) {
   }
 
   SaveDefinitions(wb);
-  closeWorkFiles(io);
+  closeFilesOneToFive(io);
   io.closeFile(DefinitionsFile);
 
   if (state.menuChoice == 1) return;

@@ -21,10 +21,6 @@ constexpr int ScriptFile = 1;
 constexpr int TextsFile = 2;
 constexpr int MergedFile = 3;
 
-void closeStepFiles(Platform& io) {
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
-}
-
 Text markersBack(std::string_view text) {
   return replaceAll(text, QuoteMarker, EscapedQuote);
 }
@@ -142,7 +138,7 @@ void MergeTranslation(Workbench& wb) {
   Platform& io = wb.io;
   State& state = wb.state;
   if (state.option != 6) return;
-  closeStepFiles(io);
+  closeFilesOneToFive(io);
 
   const Text& script = state.nombrearchivo;
   const Text merged = script + "S";
@@ -181,7 +177,7 @@ void MergeTranslation(Workbench& wb) {
     io.writeLine(MergedFile,
                  takesText ? MergeLine(line, io.readLine(TextsFile)) : markersBack(line));
   }
-  closeStepFiles(io);
+  closeFilesOneToFive(io);
 
   if (state.menuChoice == 1) return;
   showFinishedWord(wb);

@@ -136,7 +136,7 @@ void PrepareText(Workbench& wb) {
   State& state = wb.state;
 
   SplitFileName(wb);
-  for (int number = 1; number <= 5; ++number) io.closeFile(number);
+  closeFilesOneToFive(io);
   io.clearScreen();
   io.readKey();  // one waiting key is dropped
   // Set before anything can end the step: the correction step then leaves
