@@ -128,8 +128,6 @@ bool isItemStop(char c) {
 
 }  // namespace
 
-constexpr std::int64_t WindowBytes = OpenFile::WindowBytes;
-
 int OpenFile::peek() {
   if (!load(position_)) return -1;
   return static_cast<unsigned char>(window_[static_cast<std::size_t>(position_ - windowStart_)]);
