@@ -40,16 +40,6 @@ std::vector<std::string> linesOf(const std::string& path) {
   return lines;
 }
 
-std::string hex(std::string_view bytes) {
-  std::string shown;
-  for (const char byte : bytes) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
-    shown += digits;
-  }
-  return shown;
-}
-
 // The screen model the driver builds, built again here from the same lines.
 TextScreen sceneModel() {
   TextScreen screen;

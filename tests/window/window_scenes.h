@@ -2,6 +2,8 @@
 // and the tests that watch it from outside the process.
 #pragma once
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -27,5 +29,16 @@ inline constexpr ScreenLine SceneLines[] = {
     {.row = 6, .column = 60, .colour = 44, .text = "Yellow ¿¡ßµ±"},
     {.row = 11, .column = 70, .colour = 15, .text = "end.ç"},
 };
+
+// How the driver reports a key's bytes, and how the tests expect them.
+inline std::string hex(std::string_view bytes) {
+  std::string shown;
+  for (const char byte : bytes) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
+    shown += digits;
+  }
+  return shown;
+}
 
 }  // namespace lintrove::testing

@@ -24,6 +24,7 @@ namespace {
 using lintrove::LineEnd;
 using lintrove::Platform;
 using lintrove::Text;
+using lintrove::testing::hex;
 
 // The report is written outside the platform's files, so that it shows what
 // happened even after the platform refuses to go on.
@@ -35,16 +36,6 @@ class Report {
  private:
   std::ofstream out_;
 };
-
-std::string hex(std::string_view bytes) {
-  std::string shown;
-  for (const char byte : bytes) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
-    shown += digits;
-  }
-  return shown;
-}
 
 void showScene(Platform& io) {
   io.openScreen();
