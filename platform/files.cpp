@@ -287,11 +287,20 @@ Text OpenFile::readByteAccessLine() {
   }
   ++position_;  // the LF
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  // Up to two bytes after the last LF (a CR, a byte 26) are no line.
+  // Up to two bytes after the last LF are no line when each is a CR, an LF
+  // or a byte 26, the leftovers of editors and transfers; a real last line
+  // of one or two bytes (")", "No") is read as any other.
   const std::int64_t remaining = (windowFill_ < WindowBytes || position_ + 2 < windowEnd())
                                      ? windowEnd() - position_
                                      : length() - position_;
-  if (remaining <= 2) {
+  bool onlyLineEndBytes = remaining <= 2;
+  for (std::int64_t at = position_; onlyLineEndBytes && at < position_ + remaining; ++at) {
+    const int byte =
+        load(at) ? static_cast<unsigned char>(window_[static_cast<std::size_t>(at - windowStart_)])
+                 : -1;
+    onlyLineEndBytes = byte == '\r' || byte == '\n' || byte == EndOfData;
+  }
+  if (onlyLineEndBytes) {
     position_ += remaining;
     endMet_ = true;
   } else {

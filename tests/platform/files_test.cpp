@@ -147,18 +147,41 @@ const LineCase lineCases[] = {
      .mode = FileMode::ByteAccess,
      .bytes = "a\nbcd\n",
      .lines = {"a", "bcd"}},
-    {.name = "BytesShortLastLineSkipped",
+    // At most two bytes after the last LF are skipped, and only when each is
+    // a CR, an LF or a byte 26; any other short tail is the last line.
+    {.name = "BytesTailLfSkipped", .mode = FileMode::ByteAccess, .bytes = "a\n\n", .lines = {"a"}},
+    {.name = "BytesTailCrLfSkipped",
      .mode = FileMode::ByteAccess,
-     .bytes = "a\nb\n",
+     .bytes = "a\n\r\n",
      .lines = {"a"}},
-    {.name = "BytesTwoTrailingBytesSkipped",
-     .mode = FileMode::ByteAccess,
-     .bytes = "a\nb\ncd",
-     .lines = {"a", "b"}},
-    {.name = "BytesOneTrailingByteSkipped",
+    {.name = "BytesTailByte26Skipped",
      .mode = FileMode::ByteAccess,
      .bytes = "a\r\n\x1a",
      .lines = {"a"}},
+    {.name = "BytesTailTwoByte26Skipped",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\n\x1a\x1a",
+     .lines = {"a"}},
+    {.name = "BytesTailOneByteWithLfIsALine",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\n)\n",
+     .lines = {"a", ")"}},
+    {.name = "BytesTailTwoBytesAreALine",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\nb\nNo",
+     .lines = {"a", "b", "No"}},
+    {.name = "BytesTailOneByteIsALine",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\nx",
+     .lines = {"a", "x"}},
+    {.name = "BytesTailByte26AndLetterIsALine",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\n\x1aZ",
+     .lines = {"a", "\x1aZ"}},
+    {.name = "BytesTailLfAndLetterIsTwoLines",
+     .mode = FileMode::ByteAccess,
+     .bytes = "a\n\nx",
+     .lines = {"a", "", "x"}},
     {.name = "BytesThreeTrailingBytesAreALine",
      .mode = FileMode::ByteAccess,
      .bytes = "a\nbcd",
@@ -185,9 +208,13 @@ TEST(LongLines, LineEndsAcrossBufferEdges) {
       files.open(1, path, FileMode::LineInput);
       expectLines(files, 1, {longLine, "z", "w"});
       files.close(1);
-      writeBytes(path, longLine + "\r\nab");
+      writeBytes(path, longLine + "\r\n\r\n");
       files.open(1, path, FileMode::ByteAccess);
       expectLines(files, 1, {longLine});
+      files.close(1);
+      writeBytes(path, longLine + "\r\nab");
+      files.open(1, path, FileMode::ByteAccess);
+      expectLines(files, 1, {longLine, "ab"});
       files.close(1);
       writeBytes(path, longLine + "\nabc");
       files.open(1, path, FileMode::ByteAccess);

@@ -197,9 +197,9 @@ TEST_F(CorrectTextTest, FailsWhenEitherFileHasFewerLinesThanLineNo) {
   const Case cases[] = {
       {"ShortE", "~a\r\n~b\r\n", "%a\r\n%b\r\n%c\r\n"},
       {"ShortE1", "~a\r\n~b\r\n~c\r\n", "%a\r\n%b\r\n"},
-      // A translation saved without a line end after a last line of one or
-      // two bytes: reading the line before it skips them and ends the file.
-      {"LastLineOfTwoBytesWithoutEnd", "~a\r\n~b\r\nxy", "%a\r\n%b\r\n%c\r\n"},
+      // Line-end bytes and a byte 26 after the last line end are no line.
+      {"TailOfLineEndBytes", "~a\r\n~b\r\n\r\n", "%a\r\n%b\r\n%c\r\n"},
+      {"TailOfByte26", "~a\r\n~b\r\n\x1a", "%a\r\n%b\r\n%c\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +230,9 @@ TEST_F(CorrectTextTest, LinesPastLineNoAreKept) {
       {"AllRepairedWithLineNoZero", 0, "~a\r\n<z1>b\r\n", "%a\r\n{i}b\r\n", "%a\r\n{i}b\r\n"},
       {"ExactlyLineNo", 2, "~a\r\n~b\r\n", "%a\r\n%b\r\n%c\r\n", "%a\r\n%b\r\n"},
       {"LastLineWithoutLineEnd", 0, "~a\r\n~bcd", "%a\r\n%bcd\r\n", "%a\r\n%bcd\r\n"},
+      // A translation tool that saved no line end after a two-byte last text.
+      {"TwoByteLastLineWithoutLineEnd", 3, "~a\r\n~b\r\nNo", "%a\r\n%b\r\nNo\r\n",
+       "%a\r\n%b\r\nNo\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

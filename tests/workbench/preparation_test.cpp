@@ -226,7 +226,7 @@ TEST_F(PrepareTextTest, EmptyWorkFileLeavesEmptyPreparedFileAndNumbersOpen) {
   io.openFile(3, dir.file("other"), FileMode::Output);
 }
 
-TEST_F(PrepareTextTest, ShortTailAfterLastLineFeedGivesNoLine) {
+TEST_F(PrepareTextTest, ShortTailAfterLastLineFeedIsALineUnlessItEndsLines) {
   struct Case {
     const char* name;
     std::string tail;
@@ -234,9 +234,10 @@ TEST_F(PrepareTextTest, ShortTailAfterLastLineFeedGivesNoLine) {
     std::int64_t lines;
   };
   const Case cases[] = {
-      {"OneByte", "x", "a\r\nb\r\n", 2},
-      {"TwoBytes", "xy", "a\r\nb\r\n", 2},
+      {"OneByte", ")", "a\r\nb\r\n)\r\n", 3},
+      {"TwoBytes", "No", "a\r\nb\r\nNo\r\n", 3},
       {"EmptyLastLine", "\r\n", "a\r\nb\r\n", 2},
+      {"Byte26", "\x1a", "a\r\nb\r\n", 2},
       {"ThreeBytesAreALine", "xyz", "a\r\nb\r\nxyz\r\n", 3},
   };
   state.menuChoice = 1;
