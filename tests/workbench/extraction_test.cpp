@@ -86,11 +86,39 @@ translate spanish strings:
     new "Empezar"
 )";
 
-const std::string VoiceLines = R"(    voice "audio/line01.ogg"
+// Ren'Py shows a voiced line's source as a "    # voice " comment above the
+// comment of its dialogue line, and its translation as a "    voice " line.
+const std::string VoiceLines = R"(    # voice "audio/line01.ogg"
     # e "Hi"
     voice "audio/line01.ogg"
-    voice ""
-    voice "audio/line02.ogg"
+    e "Hi"
+    # voice "audio/line01.ogg"
+    # voice ""
+    # voice "audio/line02.ogg"
+    #voice "no blank"
+)";
+
+// Comments of every indent, a translator's commented-out pair among them.
+const std::string CommentLines =
+    "# \"top\"\n\t# e \"tab\"\n"
+    R"(    #old "Disable"
+    #new "Disabled"
+      # "deep"
+    old "Start"
+    new "Empezar"
+)";
+
+// String assignments, with and without a prefix, beside texts that only
+// look like them.
+const std::string Assignments = R"(translate korean python:
+    config.window_title = u"Title"
+    a = R"raw"
+    b = rb"bytes"
+    c = "plain"
+    d = fR"two letters"
+    e "x = y"
+    e "uses = ubr"
+    new "n = \"q\""
 )";
 
 const std::string OddIndents =
@@ -111,10 +139,10 @@ const LineCase LineCases[] = {
     {"ThreeQuoteOpener", 2, "    # \"Ana\" \"one\ntwo\"\n", {"one<LF>two"}},
     {"ClosingLineThreeQuotes", 2, "    # e \"one\ntwo\" \"three\"\n", {"three"}},
     {"ClosingLineEscapesCount", 2, "    # e \"one\nsay \\\"two\\\"\n", {"two\\"}},
-    {"MarkersComeBackOverLines",
+    {"EscapesComeBackOverLines",
      2,
      "    # e \"say \\\"hi\\\"\nand @# there\" done\n",
-     {"say \"hi\"<LF>and \" there"}},
+     {"say \"hi\"<LF>and @# there"}},
     {"BackslashBeforeClosingQuote",
      2,
      R"(    old "C:\\"
@@ -129,16 +157,21 @@ const LineCase LineCases[] = {
     {"StringOpenAtLastLine", 2, "    # e \"one\ntwo\n", {"one<LF>two"}},
     {"StringOpenOnLastLine", 2, "    old \"a\"\n    # e \"tail", {"a", "tail"}},
     {"VoiceTop", 2, VoiceLines, {"<a1>", "Hi", "<a1>", "", "<a2>"}},
-    {"VoiceBottom",
-     3,
-     VoiceLines,
-     {"audio/line01.ogg", "audio/line01.ogg", "", "audio/line02.ogg"}},
+    {"VoiceBottom", 3, VoiceLines, {"audio/line01.ogg", "Hi"}},
+    {"CommentsTop", 2, CommentLines, {"Start"}},
+    {"CommentsBottom", 3, CommentLines, {"Empezar"}},
+    {"AssignmentsBottom", 3, Assignments, {"x = y", "uses = ubr", "n = \"q\""}},
     {"OddIndentsTop", 2, OddIndents, {}},
-    {"OddIndentsBottom",
+    {"OddIndentsBottom", 3, OddIndents, {"tab", "tab old", "five blanks"}},
+    // A literal "@#" is text like any other.
+    {"GrawlixTop",
+     2,
+     "    # e \"What the @#$%!\"\n    old \"Say \\\"@#\\\" now\"\n",
+     {"What the @#$%!", "Say \"@#\" now"}},
+    {"GrawlixBottom",
      3,
-     OddIndents,
-     {"tab", "tab old", "three blanks", "five blanks", "no blank"}},
-    {"MarkerInScript", 2, "    # e \"50@# off\"\n", {"50\" off"}},
+     "    e \"What the @#$%!\"\n    new \"Say \\\"@#\\\" now\"\n",
+     {"What the @#$%!", "Say \"@#\" now"}},
     {"CrLf", 2, "    # e \"Hi\"\r\n    # e \"a\rb\"\r\n    old \"c\"\r\n", {"Hi", "a\rb", "c"}},
     {"MarkupStaysForPreparation",
      2,
@@ -149,6 +182,32 @@ const LineCase LineCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ExtractionLinesTest, ::testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One or two bytes after the last line end are a line of their own (a
+// Python block's closing ")") unless each only ends a line or the data.
+TEST_F(ExtractionTest, ShortLastLineCountsUnlessItOnlyEndsLines) {
+  struct Case {
+    const char* name;
+    std::string tail;
+    std::int64_t lines;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"Parenthesis", ")\n", 2, {"a"}},
+      {"TwoBytes", "No", 2, {"a"}},
+      {"EmptyString", "\"\"", 2, {"a", ""}},
+      {"CrLf", "\r\n", 1, {"a"}},
+      {"Lf", "\n", 1, {"a"}},
+      {"Byte26", "\x1a", 1, {"a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    extract("    e \"a\"\n" + c.tail, 3);
+    EXPECT_EQ(state.lineCount, c.lines);
+    EXPECT_EQ(state.lineNo, c.lines + 1);
+    EXPECT_EQ(texts(), workLines(c.texts));
+  }
+}
 
 TEST_F(ExtractionTest, OtherOptionsOnlyClearTheScreen) {
   for (const int option : {0, 4}) {
@@ -317,7 +376,7 @@ TEST_F(ExtractionTest, TableGathersExtractionsWithoutReusingCodes) {
   state.codeNumber = 0;
   testing::TempDir other;
   const std::string second = other.file("second.rpy");
-  writeBytes(second, "    voice \"v.ogg\"\n    # e \"[who] [name]\"\n");
+  writeBytes(second, "    # voice \"v.ogg\"\n    # e \"[who] [name]\"\n");
   state.nombrearchivo = second;
   ExtractTexts(wb);
   EXPECT_EQ(readBytes(second + "E"), "<a3>\r\n[who] [name]\r\n");

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "tests/support/script_lines.h"
@@ -43,7 +44,11 @@ const LineCase lineCases[] = {
     {"EscapedQuotesInOldText", R"(    e "Say \"hi\"")", "Hola", R"(    e "Hola")"},
     {"EscapedQuotesInPrefix", R"(    "Mr \"M\"" "Hello")", "Hola", R"(    "Mr \"M\"" "Hola")"},
     {"QuotesInTranslation", R"(    e "Hello")", R"(Dijo "no")", R"(    e "Dijo \"no\"")"},
-    {"MarkerInTranslation", R"(    e "Hello")", "Dijo @#no@#", R"(    e "Dijo \"no\"")"},
+    // A literal "@#" (a grawlix) is text like any other, wherever it stands.
+    {"GrawlixInTranslation", R"(    e "Hello")", "Dijo @#no@#", R"(    e "Dijo @#no@#")"},
+    {"GrawlixBeforeTheText", R"(    "@#$%!" "Hello")", "Hola", R"(    "@#$%!" "Hola")"},
+    {"GrawlixAfterTheText", R"(    e "Hello" # @#)", "Hola", R"(    e "Hola" # @#)"},
+    {"GrawlixBesideEscapedQuotes", R"(    e "Say \"@#\"")", R"(Di "@#")", R"(    e "Di \"@#\"")"},
     {"EscapedQuoteInTranslation", R"(    e "Hello")", R"(Dijo \"no\")", R"(    e "Dijo \\"no\\"")"},
     {"LastByteAfterClosingQuote", R"(    e "Hello":)", "Hola", R"(    e "Hola":)"},
     {"LineFeeds", R"(    e "Hello")", "Hola<LF>mundo<LF>", "    e \"Hola\nmundo\n\""},
@@ -71,8 +76,7 @@ class MergeLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(MergeLineTest, RebuildsTheLine) {
   const LineCase& c = GetParam();
-  const Text withMarkers = replaceAll(c.script, "\\\"", "@#");
-  EXPECT_EQ(MergeLine(withMarkers, c.translated), c.expected);
+  EXPECT_EQ(MergeLine(c.script, c.translated), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MergeLineTest, ::testing::ValuesIn(lineCases),
@@ -80,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergeLineTest, ::testing::ValuesIn(lineCases),
 
 TEST(MergeLineLong, MarkersFarIntoLongLinesAreReplaced) {
   const std::string far(70'000, 'a');
-  const Text line = "    \"" + far + "@#x@#\" \"Hello\"";
+  const Text line = "    \"" + far + "\\\"x\\\"\" \"Hello\"";
   const Text translated = far + "\"y\"" + far + "<LF>" + far + "@#";
   EXPECT_EQ(MergeLine(line, translated),
-            "    \"" + far + "\\\"x\\\"\" \"" + far + "\\\"y\\\"" + far + "\n" + far + "\\\"\"");
+            "    \"" + far + "\\\"x\\\"\" \"" + far + "\\\"y\\\"" + far + "\n" + far + "@#\"");
 }
 
 // ---- MergeTranslation ---------------------------------------------------
@@ -149,20 +153,37 @@ const SelectionCase selectionCases[] = {
      "Adios\n", "    # e \"one\r\ntwo\"\r\n    e \"uno\r\ndos\"\r\n    e \"Adios\"\r\n"},
     {"AssignmentsCopied", "    $ name = \"Bob\"\n    e \"a = \"b\"\"\n    e \"Hi\"\n", "Hola\n",
      "    $ name = \"Bob\"\r\n    e \"a = \"b\"\"\r\n    e \"Hola\"\r\n"},
-    {"VoiceAndCommentCopied", "    # e \"Hi\"\n    voice \"a.ogg\"\n    e \"Hi\"\n", "Hola\n",
-     "    # e \"Hi\"\r\n    voice \"a.ogg\"\r\n    e \"Hola\"\r\n"},
+    {"VoicedBlock", "    # voice \"a.ogg\"\n    # e \"Hi\"\n    voice \"a.ogg\"\n    e \"Hi\"\n",
+     "a.ogg\nHola\n",
+     "    # voice \"a.ogg\"\r\n    # e \"Hi\"\r\n    voice \"a.ogg\"\r\n    e \"Hola\"\r\n"},
+    {"CommentsCopied",
+     "    #old \"Disable\"\n    #new \"Off\"\n# \"a\" \"b\"\n\t# \"c\"\n"
+     "    #    new _p(\"\"\"\"\"\")\n    old \"On\"\n    new \"On\"\n",
+     "Encendido\n",
+     "    #old \"Disable\"\r\n    #new \"Off\"\r\n# \"a\" \"b\"\r\n\t# \"c\"\r\n"
+     "    #    new _p(\"\"\"\"\"\")\r\n    old \"On\"\r\n    new \"Encendido\"\r\n"},
+    {"PrefixedAssignmentsCopied",
+     "    t = u\"T\"\n    a = R\"r\"\n    b = rb\"b\"\n    f = Fu\"f\"\n    e \"x = ubr\"\n",
+     "Hola\n",
+     "    t = u\"T\"\r\n    a = R\"r\"\r\n    b = rb\"b\"\r\n    f = Fu\"f\"\r\n"
+     "    e \"Hola\"\r\n"},
     {"FiveBlankIndentTakesNoText", "        \"Say \\\"x\\\"\"\n     e \"Hi\"\n    e \"Hi\"\n",
      "Hola\n", "        \"Say \\\"x\\\"\"\r\n     e \"Hi\"\r\n    e \"Hola\"\r\n"},
     {"TabIndentSelected", "\te \"Hello\"\n", "Hola\n", "\te \"Hola\"\r\n"},
     {"BackslashBeforeClosingQuote", "    e \"C:\\\\\"\n    e \"Hi\"\n", "Hola\n",
      "    e \"C:\\\\\"\r\n    e \"Hola\"\r\n"},
-    {"MarkerInUnselectedLine", "# a @# b\n    # e \"@#\"\n", "",
-     "# a \\\" b\r\n    # e \"\\\"\"\r\n"},
+    {"GrawlixInUnselectedLines", "# a @# b\n    # e \"@#\"\n", "",
+     "# a @# b\r\n    # e \"@#\"\r\n"},
     {"CrLfInput", "    # e \"Hi\"\r\n    e \"Hi\"\r\n", "Hola\r\n",
      "    # e \"Hi\"\r\n    e \"Hola\"\r\n"},
     {"LastLineWithoutLineEnd", "# x\n    e \"Hi\"", "Hola\n", "# x\r\n    e \"Hola\"\r\n"},
-    {"OneTrailingByteSkipped", "    e \"Hi\"\nx", "Hola\n", "    e \"Hola\"\r\n"},
-    {"TwoTrailingBytesSkipped", "    e \"Hi\"\n\r\n", "Hola\n", "    e \"Hola\"\r\n"},
+    // One or two bytes after the last line end are the last line unless each
+    // only ends a line or the data.
+    {"OneByteLastLineKept", "    e \"Hi\"\n)\n", "Hola\n", "    e \"Hola\"\r\n)\r\n"},
+    {"TwoByteLastLineKept", "    e \"Hi\"\nNo", "Hola\n", "    e \"Hola\"\r\nNo\r\n"},
+    {"CrLfTailSkipped", "    e \"Hi\"\n\r\n", "Hola\n", "    e \"Hola\"\r\n"},
+    {"LfTailSkipped", "    e \"Hi\"\n\n", "Hola\n", "    e \"Hola\"\r\n"},
+    {"Byte26TailSkipped", "    e \"Hi\"\n\x1a", "Hola\n", "    e \"Hola\"\r\n"},
     {"ThreeTrailingBytesKept", "    e \"Hi\"\nabc", "Hola\n", "    e \"Hola\"\r\nabc\r\n"},
     {"TextsLeftOver", "    e \"Hi\"\n", "Hola\nSobra\nOtra\n", "    e \"Hola\"\r\n"},
     {"TextsRunOut", "    e \"Hi\"\n    e \"Say \\\"x\\\"\"\n# end\n", "Hola\n",
@@ -178,6 +199,125 @@ TEST_F(MergeTranslationTest, SelectsTheLinesThatTakeATextAndCopiesTheRest) {
     MergeTranslation(wb);
     EXPECT_EQ(readBytes(merged), c.merged);
     EXPECT_EQ(readBytes(texts), c.texts);
+  }
+}
+
+// Both sides of a translation file meet the merge: the top side (`option`
+// 2) and the bottom side (`option` 3) give one text for each line that the
+// merge selects, in its order, so the n-th translation line receives the
+// n-th text. "E" here holds "t1", "t2", ... in place of translated texts.
+struct MeetingCase {
+  const char* name;
+  std::string script;
+  std::vector<std::string> top;
+  std::vector<std::string> bottom;
+  std::string merged;  // "S" with "t1", "t2", ... as the texts
+};
+
+const MeetingCase meetingCases[] = {
+    {"VoicedBlock",
+     "translate french start_1:\n"
+     "\n"
+     "    # voice \"v1.ogg\"\n"
+     "    # e \"Hello there.\"\n"
+     "    voice \"v1.ogg\"\n"
+     "    e \"Hello there.\"\n",
+     {"<a1>", "Hello there."},
+     {"v1.ogg", "Hello there."},
+     "translate french start_1:\r\n"
+     "\r\n"
+     "    # voice \"v1.ogg\"\r\n"
+     "    # e \"Hello there.\"\r\n"
+     "    voice \"t1\"\r\n"
+     "    e \"t2\"\r\n"},
+    {"VoicedBlocksAroundAnUnvoicedOne",
+     "    # voice \"v1.ogg\"\n"
+     "    # e \"One.\"\n"
+     "    voice \"v1.ogg\"\n"
+     "    e \"One.\"\n"
+     "    # e \"Two.\"\n"
+     "    e \"Two.\"\n"
+     "    # voice \"v3.ogg\"\n"
+     "    # e \"Three.\"\n"
+     "    voice \"v3.ogg\"\n"
+     "    e \"Three.\"\n",
+     {"<a1>", "One.", "Two.", "<a2>", "Three."},
+     {"v1.ogg", "One.", "Two.", "v3.ogg", "Three."},
+     "    # voice \"v1.ogg\"\r\n"
+     "    # e \"One.\"\r\n"
+     "    voice \"t1\"\r\n"
+     "    e \"t2\"\r\n"
+     "    # e \"Two.\"\r\n"
+     "    e \"t3\"\r\n"
+     "    # voice \"v3.ogg\"\r\n"
+     "    # e \"Three.\"\r\n"
+     "    voice \"t4\"\r\n"
+     "    e \"t5\"\r\n"},
+    {"CommentedPair",
+     "    # screens.rpy:5\n"
+     "    #old \"Disable\"\n"
+     "    #new \"Off\"\n"
+     "    old \"Start\"\n"
+     "    new \"Go\"\n",
+     {"Start"},
+     {"Go"},
+     "    # screens.rpy:5\r\n"
+     "    #old \"Disable\"\r\n"
+     "    #new \"Off\"\r\n"
+     "    old \"Start\"\r\n"
+     "    new \"t1\"\r\n"},
+    {"StringAssignments",
+     "translate korean python:\n"
+     "    config.window_title = u\"Title\"\n"
+     "    a = R\"raw\"\n"
+     "    b = rb\"bytes\"\n"
+     "    c = \"plain\"\n"
+     "    old \"Start\"\n"
+     "    new \"Go\"\n",
+     {"Start"},
+     {"Go"},
+     "translate korean python:\r\n"
+     "    config.window_title = u\"Title\"\r\n"
+     "    a = R\"raw\"\r\n"
+     "    b = rb\"bytes\"\r\n"
+     "    c = \"plain\"\r\n"
+     "    old \"Start\"\r\n"
+     "    new \"t1\"\r\n"},
+    {"Grawlix",
+     "# @# stays\n"
+     "    # e \"What the @#$%!\"\n"
+     "    e \"What the @#$%!\"\n"
+     "    old \"Say \\\"@#\\\"\"\n"
+     "    new \"Say \\\"@#\\\"\"\n",
+     {"What the @#$%!", "Say \"@#\""},
+     {"What the @#$%!", "Say \"@#\""},
+     "# @# stays\r\n"
+     "    # e \"What the @#$%!\"\r\n"
+     "    e \"t1\"\r\n"
+     "    old \"Say \\\"@#\\\"\"\r\n"
+     "    new \"t2\"\r\n"},
+};
+
+TEST_F(MergeTranslationTest, BothSidesGiveOneTextForEachLineTheMergeSelects) {
+  for (const MeetingCase& c : meetingCases) {
+    SCOPED_TRACE(c.name);
+    state.reset();
+    state.language = 2;
+    state.menuChoice = 1;
+    state.nombrearchivo = script;
+    writeBytes(script, c.script);
+    for (const int option : {2, 3}) {
+      state.option = option;
+      ExtractTexts(wb);
+      EXPECT_EQ(linesOf(readBytes(texts), "\r\n"), option == 2 ? c.top : c.bottom) << option;
+    }
+    std::string numbered;
+    for (std::size_t at = 1; at <= c.top.size(); ++at)
+      numbered += "t" + std::to_string(at) + "\r\n";
+    writeBytes(texts, numbered);
+    state.option = 6;
+    MergeTranslation(wb);
+    EXPECT_EQ(readBytes(merged), c.merged);
   }
 }
 

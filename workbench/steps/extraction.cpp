@@ -1,7 +1,8 @@
 // Text extraction. The script is read whole into `scriptLines`; each line is
-// then examined once: its escaped quotes \" stand as "@#" so that only bare
-// quotes count, the number of bare quotes decides where the text is cut, and
-// a line with one or three opens a string that runs over the next lines.
+// then examined once: its escaped quotes \" stand as markers so that only
+// bare quotes count, the number of bare quotes decides where the text is
+// cut, and a line with one or three opens a string that runs over the next
+// lines.
 #include "workbench/steps/extraction.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "workbench/messages/extraction.h"
 #include "workbench/steps/definitions.h"
 #include "workbench/steps/file_intake.h"
+#include "workbench/steps/line_shapes.h"
 
 namespace lintrove {
 
@@ -22,25 +24,26 @@ constexpr int OriginalTextsFile = 4;  // "E1"
 constexpr int DefinitionsFile = 8;
 
 constexpr std::string_view Quote = "\"";
-constexpr std::string_view EscapedQuote = "\\\"";
-constexpr std::string_view EscapeMarker = "@#";
 constexpr std::string_view LineJoin = "<LF>";
 
 constexpr std::array<std::string_view, 5> StaleSuffixes = {"E", "E1", "E2", "EE", "EXP"};
 
 enum class Taken { No, Text, Voice };
 
-// Which lines carry a text for the chosen side of a translation file.
+// Which lines carry a text for the chosen side of a translation file. The
+// top side of a voiced block is its comment «    # voice "v1.ogg"», above the
+// comment of its dialogue line; the bottom side is every line the merge gives
+// a text, the «    voice "v1.ogg"» below them included.
 Taken taking(int option, std::string_view line, std::int64_t quoteCount) {
   if (quoteCount == 0) return Taken::No;
-  const bool comment = line.starts_with("    # ");
   const bool old = line.starts_with("    old ");
   if (option == 2) {
-    if (comment || old) return Taken::Text;
-    return line.starts_with("    voice ") ? Taken::Voice : Taken::No;
+    if (line.starts_with("    # voice ")) return Taken::Voice;
+    return line.starts_with("    # ") || old ? Taken::Text : Taken::No;
   }
+  if (isCommentLine(line) || holdsStringAssignment(line)) return Taken::No;
   if (line.starts_with("    new ")) return Taken::Text;
-  return comment || old ? Taken::No : Taken::Text;
+  return old ? Taken::No : Taken::Text;
 }
 
 // 1-based position of the `count`-th double quote of `text` (count >= 1).
@@ -81,7 +84,7 @@ Text gatherString(State& state, std::string_view opening) {
 void examineLine(Workbench& wb, std::int64_t& progress) {
   State& state = wb.state;
   Text& line = state.scriptLines.at(state.lineNo);
-  line = replaceAll(line, EscapedQuote, EscapeMarker);
+  line = markEscapedQuotes(line);
   const std::int64_t quoteCount = countOf(line, Quote);
   const Taken taken = taking(state.option, line, quoteCount);
   if (taken == Taken::No) return;
@@ -95,7 +98,7 @@ void examineLine(Workbench& wb, std::int64_t& progress) {
   }
   // Five or more quotes: the text stays empty.
   if (const std::int64_t end = instr(workText, Quote); end > 0) workText = left(workText, end - 1);
-  workText = replaceAll(workText, EscapeMarker, Quote);
+  workText = replaceAll(workText, EscapedQuoteMarker, Quote);
 
   if (taken == Taken::Voice) {
     CodeVoiceText(wb, workText);

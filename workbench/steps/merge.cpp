@@ -1,19 +1,18 @@
 // Translation merge and line rebuilding. While a line is worked on, each
-// escaped quote `\"` stands as the marker "@#", so that only bare quotes count
-// and delimit strings; every line goes out with its markers turned back.
+// escaped quote `\"` stands as a marker, so that only bare quotes count and
+// delimit strings; a line that takes no text goes out as it was read.
 #include "workbench/steps/merge.h"
 
 #include <cstdint>
 
 #include "workbench/flow.h"
 #include "workbench/messages/merge.h"
+#include "workbench/steps/line_shapes.h"
 
 namespace lintrove {
 
 namespace {
 
-constexpr std::string_view EscapedQuote = "\\\"";
-constexpr std::string_view QuoteMarker = "@#";
 constexpr std::string_view TripleQuoteCall = "    new _p(\"\"\"";
 
 // Files by number while the step runs.
@@ -22,7 +21,7 @@ constexpr int TextsFile = 2;
 constexpr int MergedFile = 3;
 
 Text markersBack(std::string_view text) {
-  return replaceAll(text, QuoteMarker, EscapedQuote);
+  return replaceAll(text, EscapedQuoteMarker, EscapedQuote);
 }
 
 // Lines of a file as the merge reads "E" (line-input rules).
@@ -52,14 +51,14 @@ void adoptLeftoverRewrite(Platform& io, const Text& texts, const Text& rewrite) 
 }
 
 // Whether a script line (markers in) is a translation line: a "new" line, or
-// a dialogue line below its comment. The top lines of each pair, assignments
-// and lines without a complete string are copied.
+// a dialogue or voice line below its comment. The top lines of each pair,
+// comments, assignments and lines without a complete string are copied.
 bool isTranslationLine(std::string_view line) {
+  if (isCommentLine(line)) return false;
   if (instr(line, TripleQuoteCall) > 0) return true;
   if (countOf(line, "\"") < 2) return false;
-  if (instr(line, "= \"") > 0) return false;
-  return !line.starts_with("    old ") && !line.starts_with("    # ") &&
-         !line.starts_with("    voice ");
+  if (holdsStringAssignment(line)) return false;
+  return !line.starts_with("    old ");
 }
 
 // The extraction takes only lines indented by four blanks, so a line indented
@@ -116,22 +115,24 @@ std::int64_t quotePosition(std::string_view line, std::int64_t ordinal) {
 // new occurrence of what is searched for, so one pass from left to right
 // leaves the same text as searching again from the first byte each time.
 Text MergeLine(std::string_view line, std::string_view translated) {
-  Text text = withSpanishYo(replaceAll(translated, "\"", QuoteMarker));
+  // The text's quotes are escaped; whatever else it holds ("@#" included)
+  // is text. Escaping first keeps the "Yo" test on the text as it goes out.
+  Text text = withSpanishYo(replaceAll(translated, "\"", EscapedQuote));
   Text prefix;
   if (const auto call = instr(line, TripleQuoteCall); call > 0) {
     prefix = left(line, call + static_cast<std::int64_t>(TripleQuoteCall.size()) - 1);
     text += "\"\"\")";
   } else {
+    const Text marked = markEscapedQuotes(line);
     // The suffix runs from the closing quote of the last string to the end
     // (" with dissolve", "\":" and the like).
-    if (const auto closing = instrRev(static_cast<std::int64_t>(line.size()), line, "\"");
+    if (const auto closing = instrRev(static_cast<std::int64_t>(marked.size()), marked, "\"");
         closing > 0) {
-      text += mid(line, closing);
+      text += markersBack(mid(marked, closing));
     }
-    prefix = left(line, quotePosition(line, countOf(line, "\"") - 1));
+    prefix = markersBack(left(marked, quotePosition(marked, countOf(marked, "\"") - 1)));
   }
-  text = replaceAll(text, "<LF>", "\n");
-  return markersBack(prefix) + markersBack(text);
+  return prefix + replaceAll(text, "<LF>", "\n");
 }
 
 void MergeTranslation(Workbench& wb) {
@@ -169,13 +170,12 @@ void MergeTranslation(Workbench& wb) {
     ++progress;
     io.setCursor(1, 24);
     printNumber(io, progress, LineEnd::Yes);
-    const Text line = replaceAll(io.readLine(ScriptFile), EscapedQuote, QuoteMarker);
+    const Text line = io.readLine(ScriptFile);
     // Once "E" has run out, a translation line goes out as it stands, so
     // "S" keeps one line for every line of the script.
-    const bool takesText =
-        isTranslationLine(line) && !isDeeplyIndented(line) && !io.atEnd(TextsFile);
-    io.writeLine(MergedFile,
-                 takesText ? MergeLine(line, io.readLine(TextsFile)) : markersBack(line));
+    const bool takesText = isTranslationLine(markEscapedQuotes(line)) && !isDeeplyIndented(line) &&
+                           !io.atEnd(TextsFile);
+    io.writeLine(MergedFile, takesText ? MergeLine(line, io.readLine(TextsFile)) : line);
   }
   closeFilesOneToFive(io);
 

@@ -19,14 +19,14 @@ namespace lintrove {
 // menuChoice is 1.
 void MergeTranslation(Workbench& wb);
 
-// The line of "S" for the translation line `line` of the script, whose
-// escaped quotes stand as "@#" markers, around `translated`, one line of "E".
-// The line keeps its beginning up to and with the opening quote of its last
-// string and its end from that string's closing quote; a line holding
-// `    new _p("""` becomes that call with the text between triple quotes. The
-// text's quotes are escaped, "@#" and escaped quotes come back as `\"`, and
-// "<LF>" becomes a line feed. `line` holds `    new _p("""` or at least two
-// bare quotes (the merge selects no other line).
+// The line of "S" for the translation line `line` of the script, as read,
+// around `translated`, one line of "E". The line keeps its beginning up to
+// and with the opening quote of its last string and its end from that
+// string's closing quote (escaped quotes \" do not count as quotes); a line
+// holding `    new _p("""` becomes that call with the text between triple
+// quotes. The text's quotes are escaped and "<LF>" becomes a line feed;
+// every other byte stays. `line` holds `    new _p("""` or at least two bare
+// quotes and no LF (the merge selects no other line).
 Text MergeLine(std::string_view line, std::string_view translated);
 
 }  // namespace lintrove
