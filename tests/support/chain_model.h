@@ -110,6 +110,8 @@ inline std::string translateSource(std::string_view text) {
     std::size_t keepTo = at;
     if (c == '{') {
       keepTo = text.find('}', at);
+    } else if (c == '<') {
+      keepTo = text.find('>', at);  // the translator takes it for a marker
     } else if (c == '[') {
       keepTo = text.find(']', at);
     } else if (c == '%' && at + 1 < text.size() && text[at + 1] == '(') {
@@ -132,20 +134,61 @@ inline bool hasQuote(std::string_view line) {
   return line.find('"') != std::string_view::npos;
 }
 
-// The merged script the user expects from `script`: the line below each quoted
-// "    # " line (the dialogue line) and below each "    old " line (the "new"
-// line) keeps its own beginning and end and holds, between its first and last
-// quote, the text of the line above as translated; every other line as it was.
+// The opening quote of the last string of `line` ("Ana" "Hi": the third
+// quote), escaped quotes not counted.
+inline std::size_t lastStringOpening(std::string_view line) {
+  std::vector<std::size_t> quotes;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '"' && (at == 0 || line[at - 1] != '\\')) quotes.push_back(at);
+  }
+  return quotes.size() >= 2 ? quotes[quotes.size() - 2] : line.find('"');
+}
+
+// Puts `text` into the last string of `line`.
+inline void putText(std::string& line, std::string_view text) {
+  line = line.substr(0, lastStringOpening(line) + 1) + std::string(text) +
+         line.substr(line.rfind('"'));
+}
+
+// The text of the last string of a source line as the user's translation
+// gives it back; a voice file name comes back as it was, since it reaches
+// the translator only as its code.
+inline std::string translatedText(std::string_view source) {
+  const std::size_t first = lastStringOpening(source);
+  const std::string_view text = source.substr(first + 1, source.rfind('"') - first - 1);
+  return source.starts_with("    # voice ") ? std::string(text) : translateSource(text);
+}
+
+// The merged script the user expects from `script`, as Ren'Py lays out a
+// translation file. A dialogue block shows its source lines as a run of
+// quoted "    # " comments (a voiced line's "    # voice " comment first),
+// then its translation lines in the same order: the n-th of those keeps its
+// own beginning and end and holds, between its first and last quote, the
+// text of the n-th comment as translated. In a strings block the line below
+// each "    old " line is its "new" line, which takes the old text so. Every
+// other line stays as it was.
 inline std::vector<std::string> expectedMerge(std::string_view script) {
   std::vector<std::string> lines = splitLines(script);
-  for (std::size_t at = lines.size(); at-- > 1;) {
-    const std::string& top = lines[at - 1];
-    const bool topLine = top.starts_with("    # ") || top.starts_with("    old ");
-    std::string& bottom = lines[at];
-    if (!topLine || !hasQuote(top) || !hasQuote(bottom)) continue;
-    const std::size_t first = top.find('"');
-    const std::string text = translateSource(top.substr(first + 1, top.rfind('"') - first - 1));
-    bottom = bottom.substr(0, bottom.find('"') + 1) + text + bottom.substr(bottom.rfind('"'));
+  const auto isSource = [](const std::string& line) {
+    return line.starts_with("    # ") && hasQuote(line);
+  };
+  for (std::size_t at = 0; at < lines.size();) {
+    if (lines[at].starts_with("    old ") && hasQuote(lines[at]) && at + 1 < lines.size()) {
+      if (hasQuote(lines[at + 1])) putText(lines[at + 1], translatedText(lines[at]));
+      at += 2;
+      continue;
+    }
+    if (!isSource(lines[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < lines.size() && isSource(lines[end])) ++end;
+    const std::size_t sources = end - at;
+    for (std::size_t k = 0; k < sources && end + k < lines.size(); ++k) {
+      if (hasQuote(lines[end + k])) putText(lines[end + k], translatedText(lines[at + k]));
+    }
+    at = end + sources;
   }
   return lines;
 }

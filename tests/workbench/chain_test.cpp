@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -364,6 +365,142 @@ INSTANTIATE_TEST_SUITE_P(Drops, NewestDropTest, ::testing::ValuesIn(newestDropCa
                          [](const ::testing::TestParamInfo<NewestDropCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- Real translation files ---------------------------------------------
+
+std::string theQuestion(std::string_view path) {
+  return readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/game/tl/" + std::string(path));
+}
+
+// A translation file of a voiced game as Ren'Py writes it: voiced blocks,
+// one voice file used twice, unvoiced blocks between them, and strings.
+constexpr std::string_view VoicedScript = R"(# game/script.rpy:20
+translate french start_a1b2c3d4:
+
+    # voice "audio/e01.ogg"
+    # e "Hello there."
+    voice "audio/e01.ogg"
+    e "Bonjour."
+
+# game/script.rpy:22
+translate french start_b2c3d4e5:
+
+    # e "How was class?"
+    e "Comment était le cours ?"
+
+# game/script.rpy:24
+translate french start_c3d4e5f6:
+
+    # voice "audio/s01.ogg"
+    # s "Good, [player_name]! What the @#!" with dissolve
+    voice "audio/s01.ogg"
+    s "Bien, [player_name] ! Mince @# !" with dissolve
+
+# game/script.rpy:26
+translate french start_d4e5f6a7:
+
+    # voice "audio/e02.ogg"
+    # "Ana" "It's an {i}interactive{/i} book."
+    voice "audio/e02.ogg"
+    "Ana" "C'est un livre {i}interactif{/i}."
+
+# game/script.rpy:28
+translate french start_e5f6a7b8:
+
+    # e "So \"visual\" it is."
+    e "Donc \"visuel\"."
+
+# game/script.rpy:30
+translate french start_f6a7b8c9:
+
+    # voice "audio/e01.ogg"
+    # e "Hello again."
+    voice "audio/e01.ogg"
+    e "Rebonjour."
+
+translate french strings:
+
+    # script.rpy:40
+    old "Start"
+    new "Commencer"
+)";
+
+struct RealFilesCase {
+  const char* name;
+  std::vector<std::string> files;  // under tl/, dropped together
+  std::string voiced;              // or a file written by the test
+};
+
+void PrintTo(const RealFilesCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RealFilesTest : public ChainTest, public ::testing::WithParamInterface<RealFilesCase> {};
+
+// Every translation line of the merged script carries the translation of its
+// own source line and every other line is unchanged; with several files the
+// merged file has replaced the combined one.
+TEST_P(RealFilesTest, EveryTranslationLineTakesTheTextOfItsOwnSource) {
+  const RealFilesCase& c = GetParam();
+  std::vector<Text> dropped;
+  for (const std::string& path : c.files) {
+    dropped.push_back(file(path.substr(path.find('/') + 1), theQuestion(path)));
+  }
+  if (!c.voiced.empty()) dropped.push_back(file("voiced.rpy", c.voiced));
+  const std::string current = dropped.size() == 1 ? dropped.front() : dir.file("Textos.rpy");
+  std::string source;
+  dropOntoChain(English, dropped);
+  user.whenShows("1 - Divide the text.")
+      .call([&] { source = readBytes(resolveName(current)); })
+      .press("2")
+      .whenShows("Now do the translation of the file")
+      .call([&] { translateInPlace(resolveName(current + "E")); });
+  twoKeys();
+  user.whenShows("Process completed").press("x").whenShows(English.mainMenuShown).close();
+  runMain();
+
+  ASSERT_FALSE(source.empty());
+  const std::string merged = readBytes(resolveName(dropped.size() == 1 ? current + "S" : current));
+  const std::vector<std::string> lines = splitLines(merged);
+  const std::vector<std::string> expected = expectedMerge(source);
+  ASSERT_EQ(lines.size(), expected.size());
+  std::size_t translated = 0;
+  const std::vector<std::string> sourceLines = splitLines(source);
+  for (std::size_t at = 0; at < expected.size(); ++at) {
+    EXPECT_EQ(lines[at], expected[at]) << "line " << at + 1;
+    translated += expected[at] != sourceLines[at];
+  }
+  EXPECT_GT(translated, 0u);
+}
+
+const RealFilesCase realFilesCases[] = {
+    {"FrenchFourFiles",
+     {"french/common.rpy", "french/options.rpy", "french/screens.rpy", "french/script.rpy"},
+     ""},
+    {"KoreanOptions", {"korean/options.rpy"}, ""},
+    {"Voiced", {}, std::string(VoicedScript)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RealFilesTest, ::testing::ValuesIn(realFilesCases),
+                         [](const ::testing::TestParamInfo<RealFilesCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The model the tests above compare with, pinned on the voiced file: a voice
+// line keeps its file name, each dialogue line takes its own comment's text
+// and every other line stays.
+TEST(ChainModel, VoicedBlocksPairEachCommentWithItsOwnLine) {
+  const std::vector<std::string> source = splitLines(VoicedScript);
+  std::vector<std::string> expected = source;
+  expected[6] = R"(    e "HELLO THERE.")";
+  expected[12] = R"(    e "HOW WAS CLASS?")";
+  expected[20] = R"(    s "GOOD, [player_name]! WHAT THE @#!" with dissolve)";
+  expected[28] = R"(    "Ana" "IT'S AN {i}INTERACTIVE{/i} BOOK.")";
+  expected[34] = R"(    e "SO \"VISUAL\" IT IS.")";
+  expected[42] = R"(    e "HELLO AGAIN.")";
+  expected[48] = R"(    new "START")";
+  EXPECT_EQ(expectedMerge(VoicedScript), expected);
+}
 
 // ---- The keys ------------------------------------------------------------
 
