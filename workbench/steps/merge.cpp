@@ -116,7 +116,7 @@ std::int64_t quotePosition(std::string_view line, std::int64_t ordinal) {
 // leaves the same text as searching again from the first byte each time.
 Text MergeLine(std::string_view line, std::string_view translated) {
   // The text's quotes are escaped; whatever else it holds ("@#" included)
-  // is text. Escaping first keeps the "Yo" test on the text as it goes out.
+  // is text. The "Yo" rule then tests the positions of the escaped text.
   Text text = withSpanishYo(replaceAll(translated, "\"", EscapedQuote));
   Text prefix;
   if (const auto call = instr(line, TripleQuoteCall); call > 0) {
