@@ -260,8 +260,8 @@ const TagOrderCase tagOrderCases[] = {
     {"AllCloseBlanks", "<z1>Oh<z2><z><z9 >grande<z><z3>ya<z4><z9 > y<z9 ><z>va"},
     {"AllBothBlanks", "<z1>Oh<z2><z>< z9 >grande<z><z3>ya<z4>< z9 > y< z9 ><z>va"},
     // The line seen on shipped translation files.
-    {"BoldBeforeASpreadMarker", "<z3>Hola<z4> < z9>grande<z9>",
-     "{b}Hello{/b} {size=30}big{/size}", "{b}Hola{/b} {size=30}grande{/size}"},
+    {"BoldBeforeASpreadMarker", "<z3>Hola<z4> < z9>grande<z9>", "{b}Hello{/b} {size=30}big{/size}",
+     "{b}Hola{/b} {size=30}grande{/size}"},
 };
 
 void PrintTo(const TagOrderCase& c, std::ostream* out) {
@@ -457,10 +457,9 @@ class RandomRepairs {
 
   std::string translatedLine() {
     static const std::vector<std::string> pieces = {
-        "<",    ">",    " ",    "< ",   " >",  "a",   "1",     "2",    "<z1>",
-        "<z2>", "<z3>", "<z4>", "<z9>", "<z>", "<z",  "z1>",   "<a1>", "<a2>",
-        "<b7>", "<c>",  "<>",   "<a",   "1>",  "a1>", "<<a1>", "x",    "{",
-        "< z9>", "<z9 >", "< z9 >"};
+        "<",    ">",    " ",    "< ",  " >",    "a",   "1",    "2",     "<z1>",  "<z2>",
+        "<z3>", "<z4>", "<z9>", "<z>", "<z",    "z1>", "<a1>", "<a2>",  "<b7>",  "<c>",
+        "<>",   "<a",   "1>",   "a1>", "<<a1>", "x",   "{",    "< z9>", "<z9 >", "< z9 >"};
     // An item that holds codes can multiply them at every pass, and the
     // passes are bounded by the line's "<" count: a few keep lines short.
     for (;;) {
