@@ -1,6 +1,7 @@
 // The old menu, run from Main on the headless backend: its screen in each
 // language, the current file taken from drops, the keys without a step, key
-// 0, the keys left waiting after a step, and a whole translation done by hand.
+// 0, the keys left waiting after a step, a table file cut short and loaded in
+// a later run, and a whole translation done by hand.
 #include "workbench/old_menu.h"
 
 #include <gtest/gtest.h>
@@ -493,6 +494,81 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitingKeysCase{
                           "KeyAfterAnEmptyStepIsTakenByItsDrawing", {"x", "5", "9"}, false}),
     [](const ::testing::TestParamInfo<WaitingKeysCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// ---- A table file cut short, loaded in a later run ----------------------------
+
+struct CutTableCase {
+  const char* name;
+  std::string lastRow;  // what is left of the table file's last row
+};
+
+void PrintTo(const CutTableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CutTableTest : public OldMenuTest, public ::testing::WithParamInterface<CutTableCase> {};
+
+// One run extracts the script (2) and is closed; then the table file loses the
+// end of its last row. A later start prepares (7), the user translates "E",
+// and correction (8), merge (6) and the change of extensions (9) follow: the
+// name of the row left without a code stays in the text and reaches the
+// script.
+TEST_P(CutTableTest, NameOfARowWithoutItsCodeStaysInTheText) {
+  const CutTableCase& c = GetParam();
+  const std::string script = file("game.rpy",
+                                  "translate spanish strings:\r\n\r\n"
+                                  "    old \"[friend] and [hero] win\"\r\n"
+                                  "    new \"\"\r\n");
+  const std::string table = dir.file("Definiciones.txt");
+  openEnglishOldMenuOn(script);
+  user.press("2").whenShows("FINISHED").press("k");
+  user.whenShows(EnglishDragLine).close();
+  runMain();
+
+  const std::string rows = readBytes(table);
+  const auto lastRow = rows.find("[hero]");
+  ASSERT_EQ(rows.substr(0, lastRow), "[friend]      ,          <a1>\r\n");
+  ASSERT_EQ(rows.substr(lastRow), "[hero]        ,          <a2>\r\n");
+  writeBytes(table, rows.substr(0, lastRow) + c.lastRow);
+
+  // The later run: a new window, and the state as at every start.
+  HeadlessBackend later;
+  Platform laterIo(later);
+  state.reset();
+  Workbench laterWb{laterIo, state};
+  std::string prepared;
+  later.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown[2]).drop({script});
+  later.press("3").whenShows(script).press("7").whenShows("FINISHED").press("k");
+  later.whenShows(EnglishDragLine)
+      .call([&] {
+        prepared = readBytes(script + "E");
+        writeBytes(script + "E", "<a1> y [hero] ganan\r\n");
+      })
+      .press("8")
+      .whenShows("FINISHED")
+      .press("k");
+  later.whenShows(EnglishDragLine).press("6").whenShows("FINISHED").press("k");
+  later.whenShows(EnglishDragLine).press("9").whenShows(EnglishDragLine).after(500).close();
+  EXPECT_THROW(Main(laterWb), WindowClosed);
+  laterIo.closeAllFiles();
+
+  EXPECT_EQ(prepared, "<a1> and [hero] win\r\n");
+  EXPECT_EQ(readBytes(script),
+            "translate spanish strings:\r\n\r\n"
+            "    old \"[friend] and [hero] win\"\r\n"
+            "    new \"[friend] y [hero] ganan\"\r\n");
+  EXPECT_EQ(readBytes(table), rows.substr(0, lastRow) + c.lastRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, CutTableTest,
+    ::testing::Values(CutTableCase{"AfterTheName", "[hero]"},
+                      CutTableCase{"AfterTheComma", "[hero]        ,"},
+                      CutTableCase{"InTheBlanksBeforeTheCode", "[hero]        ,     "},
+                      CutTableCase{"CodeDeletedLineEndKept", "[hero]        ,\r\n"}),
+    [](const ::testing::TestParamInfo<CutTableCase>& info) {
       return std::string(info.param.name);
     });
 

@@ -1,7 +1,9 @@
 // Markup restoration, one call at a time: what a single RestorePlaceholders
 // call replaces and how it moves loopJ and the brace-tag walk, and where the
-// parenthesis routines act; then the indexed code search held, byte for byte,
-// to a plain search of every row over random lines and tables.
+// parenthesis routines act; the brace tags handed out in the order of their
+// markers, clean or damaged, over a whole line; then the indexed code search
+// held, byte for byte, to a plain search of every row over random lines and
+// tables.
 #include "workbench/steps/restoration.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,15 @@ const PlaceholderCall placeholderCalls[] = {
      .expectedLoopJ = 1,
      .expectedChanged = true,
      .expectedTagPos = 3},
+    // The damaged marker is mended too, so the first tag goes to it.
+    {.name = "DamagedTagMarkerAheadTakesTheFirstTag",
+     .line = "<z1>< z9><z9>",
+     .source = "{a}{b}",
+     .loopJ = 1,
+     .expectedLine = "{i}{a}<z9>",
+     .expectedLoopJ = 1,
+     .expectedChanged = true,
+     .expectedTagPos = 3},
     {.name = "SameCodeTakesRowsInOrder",
      .line = "<a1> and <a1>",
      .loopJ = 1,
@@ -217,6 +228,59 @@ TEST_F(BraceTagWalkTest, SuccessiveCallsTakeSuccessiveTags) {
     EXPECT_EQ(repair.line, line);
   }
 }
+
+// ---- Brace tags in the order of their markers, over a whole line ---------
+
+// The source's "<z9>" stand for "{size=30}", "{/size}" and "{w=0.5}", with a
+// "{i}" pair, a "{b}" pair and "\n" markers around them: markers before a
+// damaged "<z9>" make calls that hand out tags while it is still damaged.
+constexpr const char* TagSource = R"({i}Oh{/i}\n{size=30}big\n{b}now{/b}{/size} and{w=0.5}\ngo)";
+constexpr const char* TagRepaired = R"({i}Oh{/i}\n{size=30}grande\n{b}ya{/b}{/size} y{w=0.5}\nva)";
+
+struct TagOrderCase {
+  const char* name;
+  std::string translated;
+  std::string source = TagSource;
+  std::string expected = TagRepaired;
+};
+
+const TagOrderCase tagOrderCases[] = {
+    {"AllClean", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"OpenBlankBefore", "<z1>Oh<z2><z>< z9>grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"CloseBlankBefore", "<z1>Oh<z2><z><z9 >grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"BothBlanksBefore", "<z1>Oh<z2><z>< z9 >grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"OpenBlankBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4>< z9> y<z9><z>va"},
+    {"CloseBlankBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9 > y<z9><z>va"},
+    {"BothBlanksBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4>< z9 > y<z9><z>va"},
+    {"OpenBlankAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y< z9><z>va"},
+    {"CloseBlankAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y<z9 ><z>va"},
+    {"BothBlanksAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y< z9 ><z>va"},
+    {"TwoDamagedUnlikeBeforeAClean", "<z1>Oh<z2><z>< z9>grande<z><z3>ya<z4><z9 > y<z9><z>va"},
+    {"AllOpenBlanks", "<z1>Oh<z2><z>< z9>grande<z><z3>ya<z4>< z9> y< z9><z>va"},
+    {"AllCloseBlanks", "<z1>Oh<z2><z><z9 >grande<z><z3>ya<z4><z9 > y<z9 ><z>va"},
+    {"AllBothBlanks", "<z1>Oh<z2><z>< z9 >grande<z><z3>ya<z4>< z9 > y< z9 ><z>va"},
+    // The line seen on shipped translation files.
+    {"BoldBeforeASpreadMarker", "<z3>Hola<z4> < z9>grande<z9>", "{b}Hello{/b} {size=30}big{/size}",
+     "{b}Hola{/b} {size=30}grande{/size}"},
+};
+
+void PrintTo(const TagOrderCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TagOrderTest : public testing::WorkbenchTest,
+                     public ::testing::WithParamInterface<TagOrderCase> {
+ protected:
+  TagOrderTest() { state.expressionSwitch = "1"; }
+};
+
+TEST_P(TagOrderTest, NthMarkerTakesNthTag) {
+  const TagOrderCase& c = GetParam();
+  EXPECT_EQ(repairLine(wb, c.translated, c.source), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TagOrderTest, ::testing::ValuesIn(tagOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 enum class Routine { Open, Close };
 
@@ -322,6 +386,11 @@ void restorePlaceholders(const State& state, LineRepair& repair) {
     line.erase(close - 1, 1);
   }
   if (line.find("<z9>") != Text::npos) {
+    // Every damaged "<z9>" of the line counts among the markers.
+    for (const Text damaged : {"< z9 >", "< z9>", "<z9 >"}) {
+      while (replaceFirst(line, damaged, "<z9>")) {
+      }
+    }
     replaceFirst(line, "<z9>", nextBraceTag(repair.sourceLine, repair.tagPos));
     repair.changed = true;
   }
@@ -388,9 +457,9 @@ class RandomRepairs {
 
   std::string translatedLine() {
     static const std::vector<std::string> pieces = {
-        "<",    ">",    " ",    "< ",   " >",  "a",   "1",     "2",    "<z1>",
-        "<z2>", "<z3>", "<z4>", "<z9>", "<z>", "<z",  "z1>",   "<a1>", "<a2>",
-        "<b7>", "<c>",  "<>",   "<a",   "1>",  "a1>", "<<a1>", "x",    "{"};
+        "<",    ">",    " ",    "< ",  " >",    "a",   "1",    "2",     "<z1>",  "<z2>",
+        "<z3>", "<z4>", "<z9>", "<z>", "<z",    "z1>", "<a1>", "<a2>",  "<b7>",  "<c>",
+        "<>",   "<a",   "1>",   "a1>", "<<a1>", "x",   "{",    "< z9>", "<z9 >", "< z9 >"};
     // An item that holds codes can multiply them at every pass, and the
     // passes are bounded by the line's "<" count: a few keep lines short.
     for (;;) {

@@ -19,8 +19,10 @@ namespace lintrove {
 
 NameIndex::NameIndex(const TextTable& definitions, std::int64_t rowCount) {
   for (std::int64_t row = 1; row <= rowCount; ++row) {
+    const Text& code = definitions.get(row, 2);
+    if (code.empty()) continue;
     // emplace keeps an existing entry: the first row that holds a name wins.
-    codes_.emplace(definitions.get(row, 1), definitions.get(row, 2));
+    codes_.emplace(definitions.get(row, 1), code);
   }
 }
 

@@ -19,7 +19,9 @@ namespace lintrove {
 
 // The bracketed names of the placeholder table, for the look-up of the name
 // stage: for each name in column 1 the code in column 2 of the first row that
-// holds it, as a search of the rows in order would find.
+// holds it, as a search of the rows in order would find. A row with an empty
+// code (a "Definiciones.txt" cut short before it) counts as no row: its name
+// would become nothing, and nothing could bring it back.
 class NameIndex {
  public:
   NameIndex() = default;

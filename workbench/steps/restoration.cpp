@@ -142,6 +142,16 @@ bool restoreCodes(State& state, Text& line) {
   return replaced;
 }
 
+// A translation tool may leave a blank inside a "<z9>"; the blank rules of
+// RestorePlaceholders mend only the marker at the "<" being looked at.
+Text withTagMarkersMended(std::string_view line) {
+  Text mended(line);
+  for (const std::string_view damaged : {"< z9 >", "< z9>", "<z9 >"}) {
+    mended = replaceAll(mended, damaged, "<z9>");
+  }
+  return mended;
+}
+
 struct FixedMarker {
   std::string_view marker;
   std::string_view markup;
@@ -168,6 +178,9 @@ void RestorePlaceholders(State& state, LineRepair& repair) {
     line.erase(static_cast<std::size_t>(close - 2), 1);
 
   if (instr(line, "<z9>") > 0) {
+    // The n-th marker must take the n-th tag, and a damaged one ahead of the
+    // first clean one counts: every marker of the line is mended first.
+    line = withTagMarkersMended(line);
     const Text tag = nextBraceTag(repair.sourceLine, repair.tagPos);
     replaceFirst(line, "<z9>", tag);
     repair.changed = true;
