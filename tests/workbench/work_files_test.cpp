@@ -147,7 +147,9 @@ const ClashCase clashCases[] = {
      Route::OldMenu,
      {"2"}},
     {"TableNameInAnotherCase",
-     [](WorkFileClashTest& t) { return t.oneScript("DEFINICIONES.TXT", {t.at("DEFINICIONES.TXTE")}); },
+     [](WorkFileClashTest& t) {
+       return t.oneScript("DEFINICIONES.TXT", {t.at("DEFINICIONES.TXTE")});
+     },
      Route::OldMenu,
      {"3"}},
     {"ScriptReachedThroughALinkNamedLikeTheTable",
@@ -158,7 +160,9 @@ const ClashCase clashCases[] = {
      Route::OldMenu,
      {"2"}},
     {"ChainOnTheTableName",
-     [](WorkFileClashTest& t) { return t.oneScript("definiciones.txt", {t.at("definiciones.txtE")}); },
+     [](WorkFileClashTest& t) {
+       return t.oneScript("definiciones.txt", {t.at("definiciones.txtE")});
+     },
      Route::Chain,
      {}},
     {"SplitOverPartOne",
