@@ -30,6 +30,7 @@ bool DropQueue::drop(std::vector<Text> paths) {
   if (!accepting_) return false;
   paths_ = std::move(paths);
   nextIndex_ = 1;
+  ++dropsTaken_;
   return true;
 }
 
@@ -53,6 +54,10 @@ Text DropQueue::next() {
 void DropQueue::finish() {
   paths_.clear();
   nextIndex_ = 1;
+}
+
+void DropQueue::finishIfStill(std::uint64_t dropNumber) {
+  if (dropNumber != 0 && dropNumber == number()) finish();
 }
 
 void InputQueue::keyDown(std::string_view key) {
@@ -111,6 +116,16 @@ Text InputQueue::nextDroppedPath() {
 void InputQueue::finishDrop() {
   const std::lock_guard lock(mutex_);
   drops_.finish();
+}
+
+std::uint64_t InputQueue::dropNumber() const {
+  const std::lock_guard lock(mutex_);
+  return drops_.number();
+}
+
+void InputQueue::finishDropIfStill(std::uint64_t dropNumber) {
+  const std::lock_guard lock(mutex_);
+  drops_.finishIfStill(dropNumber);
 }
 
 }  // namespace lintrove

@@ -32,7 +32,7 @@ class KeyBuffer {
 };
 
 // The pending drop: a list of paths in drop order, with the cursor of the
-// in-order fetch.
+// in-order fetch, and the number of the drop (1 for the first one taken).
 class DropQueue {
  public:
   // A drop is refused until acceptance was switched on once.
@@ -47,10 +47,16 @@ class DropQueue {
   // The next path in order; fetching the last one finishes the drop.
   Text next();
   void finish();
+  // The pending drop's number, or 0 when none is pending.
+  std::uint64_t number() const { return paths_.empty() ? 0 : dropsTaken_; }
+  // Finishes the pending drop only when it is the drop of that number, so a
+  // drop that has replaced it stays pending.
+  void finishIfStill(std::uint64_t dropNumber);
 
  private:
   std::vector<Text> paths_;
   int nextIndex_ = 1;
+  std::uint64_t dropsTaken_ = 0;
   bool accepting_ = false;
 };
 
@@ -75,6 +81,8 @@ class InputQueue {
   Text droppedPath(int index);
   Text nextDroppedPath();
   void finishDrop();
+  std::uint64_t dropNumber() const;
+  void finishDropIfStill(std::uint64_t dropNumber);
 
  private:
   mutable std::mutex mutex_;

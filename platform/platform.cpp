@@ -147,6 +147,16 @@ void Platform::finishDrop() {
   input_.finishDrop();
 }
 
+std::uint64_t Platform::dropNumber() {
+  checkClosed();
+  return input_.dropNumber();
+}
+
+void Platform::finishDropIfStill(std::uint64_t dropNumber) {
+  checkClosed();
+  input_.finishDropIfStill(dropNumber);
+}
+
 void Platform::pauseSeconds(int seconds) {
   pauseMs(static_cast<std::int64_t>(seconds) * 1000);
 }

@@ -54,6 +54,11 @@ class Platform {
   Text droppedPath(int index);
   Text nextDroppedPath();
   void finishDrop();
+  // Each drop taken gets the next number from 1; 0 when none is pending.
+  std::uint64_t dropNumber();
+  // Finishes the pending drop when it is still the drop of that number; one
+  // made since then stays pending.
+  void finishDropIfStill(std::uint64_t dropNumber);
 
   // Waits. Both sleep in slices of at most 9 ms and flush written files first.
   void pauseSeconds(int seconds);

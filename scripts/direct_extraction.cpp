@@ -108,6 +108,7 @@ void ExtractFromScripts(Workbench& wb) {
   State& s = wb.state;
 
   waitForDrop(wb);
+  s.scriptsDrop = io.dropNumber();
   s.nombrearchivo = io.droppedPath(1);
   if (s.nombrearchivo.empty()) io.restartProgram();
 

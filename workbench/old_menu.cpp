@@ -144,8 +144,9 @@ Screen OldMenu(Workbench& wb) {
     ExtractFromScripts(wb);
     // Its fetches were all by index, so its drop is still pending with the
     // order past its end: the wait would take "" from it as the current
-    // file at every pass and never read a key. The drop has been used.
-    io.finishDrop();
+    // file at every pass and never read a key. That drop has been used; one
+    // made during its closing wait stays for the next pass.
+    io.finishDropIfStill(state.scriptsDrop);
   }
   if (state.nombrearchivo.empty()) return Screen::OldMenu;
 

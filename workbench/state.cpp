@@ -67,6 +67,7 @@ void State::reset() {
   lineCount = 0;
   inByte = 0;
   outByte = 0;
+  scriptsDrop = 0;
 }
 
 }  // namespace lintrove

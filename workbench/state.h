@@ -108,6 +108,8 @@ struct State {
   // Byte buffers of direct script extraction.
   std::uint8_t inByte = 0;
   std::uint8_t outByte = 0;
+  // The number of the drop that direct extraction took its files from.
+  std::uint64_t scriptsDrop = 0;
 };
 
 // What every screen and step works with: the platform and the shared state.

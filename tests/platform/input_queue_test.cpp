@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,36 @@ TEST(DropQueue, RefusedUntilAcceptanceIsOn) {
   // Finishing a drop does not switch acceptance off.
   drops.finish();
   EXPECT_TRUE(drops.drop({"/b"}));
+  EXPECT_EQ(drops.count(), 1);
+}
+
+// A drop is finished by its number only while no later drop has replaced
+// it, even one of the same paths.
+TEST(DropQueue, FinishingByNumberLeavesALaterDropPending) {
+  DropQueue drops;
+  EXPECT_EQ(drops.number(), 0u);
+  EXPECT_FALSE(drops.drop({"/refused"}));
+  drops.accept();
+  ASSERT_TRUE(drops.drop({"/a", "/b"}));
+  const std::uint64_t first = drops.number();
+  EXPECT_NE(first, 0u);
+  drops.finishIfStill(first);
+  EXPECT_EQ(drops.count(), 0);
+  EXPECT_EQ(drops.number(), 0u);
+
+  ASSERT_TRUE(drops.drop({"/a", "/b"}));
+  const std::uint64_t taken = drops.number();
+  EXPECT_EQ(drops.path(2), "/b");
+  ASSERT_TRUE(drops.drop({"/a", "/b"}));  // the same files again
+  EXPECT_NE(drops.number(), taken);
+  drops.finishIfStill(taken);
+  EXPECT_EQ(drops.count(), 2);
+  EXPECT_EQ(drops.next(), "/a");  // the later drop, from its first file
+
+  drops.finish();
+  drops.finishIfStill(0);  // nothing pending: nothing happens
+  ASSERT_TRUE(drops.drop({"/c"}));
+  drops.finishIfStill(taken);
   EXPECT_EQ(drops.count(), 1);
 }
 

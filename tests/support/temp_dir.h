@@ -25,6 +25,25 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Makes `folder` the current working folder while it lives, and goes back to
+// the old one afterwards, also when the test fails on the way.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::filesystem::path& folder)
+      : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 void writeBytes(const std::string& path, std::string_view bytes);
 std::string readBytes(const std::string& path);
 bool exists(const std::string& path);

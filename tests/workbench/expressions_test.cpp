@@ -22,27 +22,12 @@ using testing::exists;
 using testing::expectFailure;
 using testing::readBytes;
 using testing::Snapshot;
+using testing::CurrentFolder;
 using testing::trimmed;
 using testing::writeBytes;
 
 // "Expresiones.txt" is read from the current working folder: each test works
-// in its own folder and goes back to the old one afterwards.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const std::filesystem::path& folder)
-      : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~CurrentFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-  CurrentFolder(const CurrentFolder&) = delete;
-  CurrentFolder& operator=(const CurrentFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
+// in its own folder (CurrentFolder) and goes back to the old one afterwards.
 
 class ExpressionTest : public testing::MainTest {
  protected:

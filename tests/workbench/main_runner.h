@@ -46,6 +46,20 @@ inline ::testing::AssertionResult allEmpty(const TextTable& table) {
   return ::testing::AssertionSuccess();
 }
 
+// The program started again on the same folders, as a user starts it the
+// next day: a scripted user of its own, a new platform, and the shared state
+// as at a start.
+class LaterRun {
+ public:
+  explicit LaterRun(State& state) : io(user), wb{io, state} { state.reset(); }
+  // Runs Main until the scripted user closes the window.
+  void runMain() { EXPECT_THROW(Main(wb), WindowClosed); }
+
+  HeadlessBackend user;
+  Platform io;
+  Workbench wb;
+};
+
 class MainTest : public WorkbenchTest {
  protected:
   // Runs Main until the scripted user closes the window (the script's last action).

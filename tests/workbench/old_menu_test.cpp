@@ -453,6 +453,58 @@ TEST_F(OldMenuTest, Key0WithAnExistingFirstFileEndsInTheRestart) {
   EXPECT_EQ(state.nombrearchivo, "");  // forgotten by the restart
 }
 
+// Only the drop that direct extraction took its files from is finished when
+// it returns: one made while its finished screen waits for the key stays
+// pending and becomes the current file at the menu's next pass, even when it
+// drops the same files again.
+struct LaterDropCase {
+  const char* name;
+  bool sameFilesAgain;
+};
+
+class Key0LaterDropTest : public OldMenuTest,
+                          public ::testing::WithParamInterface<LaterDropCase> {};
+
+TEST_P(Key0LaterDropTest, DropDuringTheClosingWaitStaysPending) {
+  const std::string subfolder = folder("sub");
+  const std::string script = file("script.rpy", "label start:\n    e \"Hello there.\"\n");
+  const std::string later = file("later.rpy", "    old \"Hi\"\r\n");
+  const std::vector<Text> laterDrop =
+      GetParam().sameFilesAgain ? std::vector<Text>{subfolder, script} : std::vector<Text>{later};
+  Snapshot after;
+  openEnglishOldMenuOn(file("earlier.rpy", "x"));
+  user.press("0")
+      .whenShows(" Drag the files to this window")
+      .drop({subfolder, script})
+      .whenShows("  archivos")
+      .press("k")
+      .whenShows("FINISHED")
+      .drop(laterDrop)
+      .after(200)
+      .pressModifier()
+      // The first dropped path, a folder, is the current file for the key.
+      .whenShows("No existe.")
+      .press("k")
+      .whenShows(EnglishDragLine)
+      .after(1000)
+      .call(take(after))
+      .close();
+  runMain();
+
+  ASSERT_TRUE(after.taken);
+  // The later drop was taken in order: its last file is the current one.
+  EXPECT_EQ(trimmed(after.screen, 9), laterDrop.back());
+  EXPECT_EQ(state.nombrearchivo, laterDrop.back());
+  EXPECT_EQ(io.input().droppedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, Key0LaterDropTest,
+                         ::testing::Values(LaterDropCase{"AnotherFile", false},
+                                           LaterDropCase{"SameFilesAgain", true}),
+                         [](const ::testing::TestParamInfo<LaterDropCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // ---- Keys left waiting after a step -------------------------------------------
 
 struct WaitingKeysCase {

@@ -216,17 +216,40 @@ TEST_F(PartsTest, ShorterSplitLeavesNoStalePartForJoin) {
   EXPECT_EQ(readBytes(workFile()), numberedLines(1, 3));
 }
 
-TEST_F(PartsTest, EmptyFolderPutsPartsInWorkingFolder) {
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  state.filePath.clear();
-  writeBytes(workFile(), "a\r\n");
+// With no folder set since the start, both steps work beside the current
+// file; a current file named without a folder is in the working folder.
+TEST_F(PartsTest, EmptyFolderTakesTheCurrentFilesFolder) {
+  const testing::TempDir working;
+  const testing::CurrentFolder inWorking(working.path());
+  struct Case {
+    const char* name;
+    std::string current;
+    std::string partsFolder;  // where the parts must land, with its separator
+    std::string otherFolder;  // where they must not
+    std::string printed;      // the name printed for part 1
+  };
+  const Case cases[] = {
+      {"FullPath", script, dir.folder(), working.folder(), part(1)},
+      {"BareName", "game.rpy", working.folder(), dir.folder(), "Texto 1.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.nombrearchivo = c.current;
+    state.filePath.clear();
+    writeBytes(c.partsFolder + "game.rpyE", "a\r\n");
+    io.clearScreen();
+    SplitText(wb);
+    EXPECT_EQ(readBytes(c.partsFolder + "Texto 1.txt"), "a\r\n");
+    EXPECT_FALSE(exists(c.otherFolder + "Texto 1.txt"));
+    EXPECT_EQ(printedNames(), std::vector<std::string>{c.printed});
 
-  SplitText(wb);
-
-  std::filesystem::current_path(previous);
-  EXPECT_EQ(readBytes(part(1)), "a\r\n");
-  EXPECT_EQ(printedNames(), std::vector<std::string>{"Texto 1.txt"});
+    writeBytes(c.partsFolder + "Texto 1.txt", "b\r\n");
+    state.filePath.clear();
+    JoinParts(wb);
+    EXPECT_EQ(readBytes(c.partsFolder + "game.rpyE"), "b\r\n");
+    std::filesystem::remove(c.partsFolder + "Texto 1.txt");
+    std::filesystem::remove(c.partsFolder + "game.rpyE");
+  }
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST(StateTest, ResetPutsEveryValueBackToItsStart) {
   state.lineCount = 9;
   state.inByte = 34;
   state.outByte = 10;
+  state.scriptsDrop = 3;
 
   state.reset();
 
@@ -125,6 +126,7 @@ TEST(StateTest, ResetPutsEveryValueBackToItsStart) {
   EXPECT_EQ(state.lineCount, 0);
   EXPECT_EQ(state.inByte, 0);
   EXPECT_EQ(state.outByte, 0);
+  EXPECT_EQ(state.scriptsDrop, 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "workbench/messages/correction.h"
 #include "workbench/steps/definitions_file.h"
 #include "workbench/steps/expressions.h"
+#include "workbench/steps/file_intake.h"
 #include "workbench/steps/restoration.h"
 
 namespace lintrove {
@@ -91,6 +92,9 @@ void CorrectText(Workbench& wb) {
   io.clearScreen();
   io.setColor(Grey);
   closeFilesOneToFive(io);
+  // "Definiciones.txt" beside the script also in a run that has not yet
+  // extracted or prepared it.
+  SplitFileNameWhenNoFolder(wb);
 
   const Text translatedName = state.nombrearchivo + "E";
   const Text extractedName = state.nombrearchivo + "E1";

@@ -3,6 +3,7 @@
 #include "workbench/steps/extensions.h"
 
 #include "workbench/flow.h"
+#include "workbench/steps/file_intake.h"
 
 namespace lintrove {
 
@@ -14,6 +15,9 @@ void ChangeExtensions(Workbench& wb) {
   const Text& script = wb.state.nombrearchivo;
   const Text merged = script + "S";
   if (!io.fileExists(merged)) return;
+  // The script is deleted to make room for "S": were "S" a link to it, the
+  // script would be gone and "S" left pointing at nothing.
+  RefuseWorkFilesOver(script, {merged});
   for (const char* suffix : {"E", "E1", "X", "EE", "E2"}) {
     const Text workFile = script + suffix;
     if (io.fileExists(workFile)) io.deleteFiles(workFile);

@@ -136,6 +136,8 @@ void ExtractTexts(Workbench& wb) {
     io.waitKey();
     throw LeaveForMainMenu{};
   }
+  // A script named "Definiciones.txt" would be deleted and written over.
+  RefuseWorkFilesOver(script, {state.filePath + "Definiciones.txt"});
   for (const std::string_view suffix : StaleSuffixes) {
     const Text workFile = script + Text(suffix);
     if (io.fileExists(workFile)) io.deleteFiles(workFile);

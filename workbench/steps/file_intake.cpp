@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "workbench/flow.h"
 
 namespace lintrove {
@@ -40,6 +41,16 @@ void SplitFileName(Workbench& wb) {
   state.fileExt = mid(name, dot);
 }
 
+void SplitFileNameWhenNoFolder(Workbench& wb) {
+  if (wb.state.filePath.empty() && !wb.state.nombrearchivo.empty()) SplitFileName(wb);
+}
+
+void RefuseWorkFilesOver(const Text& kept, const std::vector<Text>& workFiles) {
+  for (const Text& workFile : workFiles) {
+    if (sameFile(workFile, kept)) throw Failure(ErrorNumber::PathFileAccessError, workFile);
+  }
+}
+
 void CombineDropped(Workbench& wb) {
   Platform& io = wb.io;
   State& state = wb.state;
@@ -51,9 +62,7 @@ void CombineDropped(Workbench& wb) {
   // Opening the combined file empties it; were it one of the dropped files,
   // that file would be lost before it is read. Stop before touching anything.
   for (int dropIndex = 1; dropIndex <= count; ++dropIndex) {
-    if (asciiLower(io.droppedPath(dropIndex)) == asciiLower(combined)) {
-      throw Failure(ErrorNumber::PathFileAccessError, combined);
-    }
+    RefuseWorkFilesOver(io.droppedPath(dropIndex), {combined});
   }
 
   // Numbers 1 and 2 are not closed first: one left open by a step that

@@ -1,6 +1,12 @@
 // The split and join of parts; both copy line by line as a stream.
 #include "workbench/steps/parts.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "workbench/steps/file_intake.h"
+
 namespace lintrove {
 
 namespace {
@@ -23,14 +29,40 @@ void deleteStaleParts(Workbench& wb, std::int64_t lastWritten) {
   }
 }
 
+// The parts a split of "E" writes, one for every 5000 lines read as the
+// split reads them, and at least part 1 (an empty "E" still opens it); then
+// the parts of an earlier, longer split that it deletes.
+std::vector<Text> partsTouched(Workbench& wb, const Text& workName) {
+  Platform& io = wb.io;
+  io.openFile(WorkFileNumber, workName, FileMode::LineInput);
+  std::int64_t lines = 0;
+  while (!io.atEnd(WorkFileNumber)) {
+    io.readLine(WorkFileNumber);
+    ++lines;
+  }
+  io.closeFile(WorkFileNumber);
+  const std::int64_t written = std::max<std::int64_t>(1, (lines + LinesPerPart - 1) / LinesPerPart);
+
+  std::vector<Text> names;
+  for (std::int64_t partNumber = 1;; ++partNumber) {
+    Text name = wb.state.filePath + partName(partNumber);
+    if (partNumber > written && !io.fileExists(name)) return names;
+    names.push_back(std::move(name));
+  }
+}
+
 }  // namespace
 
 void SplitText(Workbench& wb) {
   Platform& io = wb.io;
+  SplitFileNameWhenNoFolder(wb);
   const State& state = wb.state;
   const Text workName = state.nombrearchivo + "E";
   std::int64_t partNumber = 0;
   if (io.fileExists(workName)) {
+    // A script named "Texto 1.txt" would be written over, or deleted as a
+    // part left by an earlier split.
+    RefuseWorkFilesOver(state.nombrearchivo, partsTouched(wb, workName));
     std::int64_t partLine = 0;
     io.openFile(WorkFileNumber, workName, FileMode::LineInput);
     for (;;) {
@@ -60,6 +92,7 @@ void SplitText(Workbench& wb) {
 
 void JoinParts(Workbench& wb) {
   Platform& io = wb.io;
+  SplitFileNameWhenNoFolder(wb);
   const State& state = wb.state;
   const Text workName = state.nombrearchivo + "E";
   std::int64_t partNumber = 1;

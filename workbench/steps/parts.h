@@ -3,8 +3,9 @@
 //
 // The parts are filePath + "Texto" + number text + ".txt": «Texto 1.txt»,
 // «Texto 2.txt», ... Part k holds lines 5000·(k − 1) + 1 to 5000·k. Both steps
-// use filePath as the last SplitFileName left it, print each part's full name
-// at the cursor when they open it, and neither closes numbers 1 to 5 first.
+// use filePath as the last SplitFileName left it (the current file's folder
+// when no step has set it since the start), print each part's full name at
+// the cursor when they open it, and neither closes numbers 1 to 5 first.
 #pragma once
 
 #include "workbench/state.h"
@@ -15,7 +16,9 @@ namespace lintrove {
 // at least one line read, a part opened only for a line about to be written.
 // Afterwards the parts of an earlier, longer split above the last one written
 // are deleted, so that a join takes only this split's parts. With no "E" it
-// writes, prints and deletes nothing. "E" stays as it was.
+// writes, prints and deletes nothing. "E" stays as it was. When a part it
+// would write or delete is the current file itself, it fails with 75 before
+// it writes anything (it reads "E" once more first, to count its parts).
 void SplitText(Workbench& wb);
 
 // With part 1 present, deletes "E" and writes it anew (number 1, output) from
