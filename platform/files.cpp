@@ -191,6 +191,9 @@ void OpenFile::flush() {
     const ssize_t written = ::pwrite(descriptor_, bytes, static_cast<std::size_t>(count), offset);
     if (written < 0) {
       if (errno == EINTR) continue;
+      // The window holds bytes the disk never got: it goes too, so the file
+      // reads and measures as far as it reached the disk.
+      windowFill_ = 0;
       fail(ErrorNumber::PathFileAccessError, name_);
     }
     bytes += written;
@@ -389,6 +392,17 @@ void FileTable::flushAll() {
     }
   }
   if (first) throw *first;
+}
+
+void FileTable::settleAll() noexcept {
+  for (auto& file : files_) {
+    if (!file) continue;
+    try {
+      file->flush();
+    } catch (const Failure&) {
+      // Dropped by the flush itself; nothing is left to report it to.
+    }
+  }
 }
 
 bool FileTable::isOpen(int number) const {

@@ -7,7 +7,9 @@
 // case is used, so "TEXTOS.rpy" written and "Textos.rpy" opened are one file.
 //
 // Writes are buffered; `flushAll` (called by the platform at every key wait
-// and pause), closing, and opening any file put them on disk.
+// and pause), closing, and opening any file put them on disk. A write that
+// fails is reported once: the bytes it could not put on disk are dropped, and
+// the file stays as far as it reached the disk.
 #pragma once
 
 #include <algorithm>
@@ -49,7 +51,8 @@ class OpenFile {
   FileMode mode() const { return mode_; }
   const std::string& name() const { return name_; }
 
-  // Writes the changed part of the window to disk.
+  // Writes the changed part of the window to disk. When that fails, what
+  // did not reach the disk is dropped, so the failure is not met again.
   void flush();
   std::int64_t length();
   bool atEnd() {
@@ -157,7 +160,12 @@ class FileTable {
   // fails with BadFileNameOrNumber.
   void close(int number);
   void closeAll() noexcept;
+  // Flushes every file; every file is tried, and the first failure is
+  // thrown once all have been.
   void flushAll();
+  // As flushAll, but a write that fails is dropped without a report: for the
+  // recovery, whose one failure has already been reported.
+  void settleAll() noexcept;
   bool isOpen(int number) const;
 
   // The length in bytes (buffered writes included).

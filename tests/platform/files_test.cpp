@@ -18,6 +18,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "tests/support/expect_failure.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace lintrove {
@@ -444,6 +445,63 @@ TEST(Flushing, OpeningSeesWhatOtherNumbersWrote) {
   files.writeLine(1, "written");
   files.open(2, path, FileMode::LineInput);
   EXPECT_EQ(files.readLine(2), "written");
+}
+
+// A write the full disk refuses fails once, where it is put on disk; the
+// bytes that did not fit are gone, so the file reads, measures and ends as
+// far as it reached the disk, and nothing fails again on it.
+TEST(FullDisk, AFailedWriteIsReportedOnceAndItsRestDropped) {
+  constexpr std::int64_t Room = 64;
+  struct Case {
+    const char* name;
+    std::int64_t bytes;                           // written to file 1 before the disk fills
+    std::function<void(FileTable&)> reachDisk;    // where the write fails
+  };
+  const std::vector<Case> cases = {
+      {"at a flush", 100, [](FileTable& files) { files.flushAll(); }},
+      {"where the window moves", OpenFile::WindowBytes + 10, [](FileTable&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("a.bin");
+    const std::string bytes(static_cast<std::size_t>(c.bytes), 'x');
+    FileTable files;
+    files.open(1, path, FileMode::ByteAccess);
+    const testing::FullDisk full(Room);
+    expectFailure(ErrorNumber::PathFileAccessError, [&] {
+      files.writeLine(1, bytes);
+      c.reachDisk(files);
+    });
+    EXPECT_EQ(files.length(1), Room);
+    files.flushAll();
+    files.close(1);
+    EXPECT_EQ(readBytes(path), bytes.substr(0, Room));
+  }
+}
+
+// The recovery's settling: every file gets what fits, and no failure at all.
+TEST(FullDisk, SettlingDropsWhatDoesNotFitUnreported) {
+  constexpr std::int64_t Room = 64;
+  TempDir dir;
+  const std::string text(100, 'x');
+  FileTable files;
+  files.open(1, dir.file("a.bin"), FileMode::ByteAccess);
+  files.open(2, dir.file("b.txt"), FileMode::Output);
+  files.open(3, dir.file("small.txt"), FileMode::Output);
+  files.writeLine(1, text);
+  files.writeLine(2, text);
+  files.writeLine(3, "fits");
+  {
+    const testing::FullDisk full(Room);
+    files.settleAll();
+    files.flushAll();
+    files.close(1);
+    files.close(2);
+  }
+  EXPECT_EQ(readBytes(dir.file("a.bin")), text.substr(0, Room));
+  EXPECT_EQ(readBytes(dir.file("b.txt")), text.substr(0, Room));
+  EXPECT_EQ(readBytes(dir.file("small.txt")), "fits\r\n");
 }
 
 TEST(CaseInsensitiveNames, ResolveName) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/full_disk.h"
 #include "tests/workbench/main_runner.h"
 
 namespace lintrove {
@@ -200,6 +201,50 @@ TEST_F(RestartTest, AfterTheRestartCodesAndTheTableStartAfresh) {
             "%(n)s         ,          <a3>\r\n");
   EXPECT_EQ(tableAfterRestart, "[other]       ,          <a1>\r\n");
   EXPECT_EQ(textsAfterRestart, "See <a1>\r\n");
+}
+
+// The disk fills while the extraction writes "E" and "E1": the closing of
+// "E" fails, and "E1", whose lines still wait in memory, cannot be written
+// either when the recovery pauses. The failure still ends in the recovery
+// and the tool goes on; each work file holds what reached the disk.
+TEST_F(RestartTest, ADiskThatFillsDuringTheExtractionEndsInTheRecovery) {
+  constexpr std::int64_t DiskRoom = 4096;
+  std::string script;
+  std::string texts;
+  for (int n = 1000; n < 1300; ++n) {
+    const std::string text = "Line " + std::to_string(n) + " of a long script";
+    script += "    old \"" + text + "\"\r\n    new \"\"\r\n";
+    texts += text + "\r\n";
+  }
+  const std::string path = file("long.rpy", script);
+  Snapshot message;
+  Snapshot languageMenu;
+  Snapshot mainMenu;
+  dropFromTheMainMenu({path});
+  user.whenShows("It can not be done")
+      .call(take(message))
+      .whenShows(LanguageMenuShown)
+      .call(take(languageMenu))
+      .press("2")
+      .whenShows(" 3- Old menu")
+      .call(take(mainMenu))
+      .close();
+  {
+    const testing::FullDisk full(DiskRoom);
+    runMain();
+  }
+
+  ASSERT_TRUE(message.taken);
+  EXPECT_EQ(trimmed(message.screen, 1), "It can not be done");
+  ASSERT_TRUE(languageMenu.taken);
+  EXPECT_EQ(languageMenu.language, 0);
+  EXPECT_EQ(trimmed(languageMenu.screen, 1), " 1- Spanish");
+  EXPECT_TRUE(mainMenu.taken);
+  EXPECT_EQ(readBytes(path), script);
+  for (const char* suffix : {"E", "E1"}) {
+    SCOPED_TRACE(suffix);
+    EXPECT_EQ(readBytes(path + suffix), texts.substr(0, DiskRoom));
+  }
 }
 
 TEST_F(RestartTest, ClosingTheWindowDuringTheRecoveryEndsAtOnce) {
