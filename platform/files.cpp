@@ -89,6 +89,12 @@ ErrorNumber openErrorNumber(int error, FileMode mode) {
   }
 }
 
+// The open was refused for writing only: no permission, a file marked
+// immutable, a read-only file system.
+bool mayNotWrite(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
 ErrorNumber renameErrorNumber(int error) {
   switch (error) {
     case ENOENT:
@@ -165,6 +171,15 @@ OpenFile::OpenFile(std::string_view name, FileMode mode)
       break;
   }
   descriptor_ = ::open(path.c_str(), flags, 0666);
+  if (descriptor_ < 0 && mode == FileMode::ByteAccess && mayNotWrite(errno)) {
+    // A script that may only be read (a game installed read-only, files
+    // unpacked without write permission) is still read; a write to it fails
+    // where it is made.
+    const int refused = errno;
+    descriptor_ = ::open(path.c_str(), O_CLOEXEC | O_RDONLY);
+    if (descriptor_ < 0) fail(openErrorNumber(refused, mode), name);
+    writable_ = false;
+  }
   if (descriptor_ < 0) fail(openErrorNumber(errno, mode), name);
 }
 
@@ -328,6 +343,7 @@ Text OpenFile::readItem() {
 }
 
 void OpenFile::write(std::string_view bytes) {
+  if (!writable_) fail(ErrorNumber::PathFileAccessError, name_);
   while (!bytes.empty()) {
     std::int64_t offset = position_ - windowStart_;
     const bool inWindow = offset >= 0 && offset <= windowFill_ && offset < WindowBytes;

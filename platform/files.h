@@ -25,7 +25,9 @@ namespace lintrove {
 
 enum class FileMode {
   // Read and write at a current position; a missing file is created empty and
-  // an existing one is never shortened. readLine ends lines at LF only.
+  // an existing one is never shortened. readLine ends lines at LF only. A file
+  // that may not be written is opened for reading only, and a write to it
+  // fails (PathFileAccessError) at that write.
   ByteAccess,
   // Read lines or items; the file must exist. CR, LF, CR LF and LF CR end a
   // line, and a byte 26 ends the data.
@@ -82,9 +84,9 @@ class OpenFile {
   void writeByte(std::uint8_t byte) {
     const std::int64_t offset = position_ - windowStart_;
     // Within the window or just past its fill, as `write` of one byte; the
-    // rest is left to it.
+    // rest, and the failure of a file opened for reading only, is left to it.
     if (static_cast<std::uint64_t>(offset) > static_cast<std::uint64_t>(windowFill_) ||
-        offset == WindowBytes) {
+        offset == WindowBytes || !writable_) {
       const char c = static_cast<char>(byte);
       write(std::string_view(&c, 1));
       return;
@@ -140,6 +142,7 @@ class OpenFile {
   std::int64_t dirtyEnd_ = 0;
   std::int64_t position_ = 0;
   bool endMet_ = false;  // byte access: the last read met the end
+  bool writable_ = true;  // byte access: false when opened for reading only
 };
 
 class FileTable {
@@ -191,7 +194,8 @@ class FileTable {
   // ByteAccess: the byte at the position, which advances. At the end it reads
   // 0, sets the end and the position stays; a later successful read clears it.
   std::uint8_t readByte(int number) { return byteAccessOf(number).readByte(); }
-  // ByteAccess: writes at the position, which advances.
+  // ByteAccess: writes at the position, which advances. A file opened for
+  // reading only fails with PathFileAccessError.
   void writeByte(int number, std::uint8_t byte) { byteAccessOf(number).writeByte(byte); }
 
  private:

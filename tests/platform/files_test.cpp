@@ -4,7 +4,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +19,7 @@
 #include "tests/support/expect_failure.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace lintrove {
 namespace {
@@ -616,8 +616,9 @@ TEST(DeleteFiles, FolderIsSkippedAndThatFails) {
 }
 
 TEST(DeleteFiles, UndeletableFileFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
   TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
   fs::create_directory(dir.file("locked"));
   writeBytes(dir.file("locked/f.txt"), "x");
   fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
@@ -724,8 +725,9 @@ TEST(OpenFailures, BadNames) {
 }
 
 TEST(OpenFailures, FilesWithoutPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root can read and write anything";
   TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
   const std::string unreadable = dir.file("unreadable.txt");
   const std::string readOnly = dir.file("readonly.txt");
   writeBytes(unreadable, "secret\r\n");
@@ -738,10 +740,37 @@ TEST(OpenFailures, FilesWithoutPermission) {
   }
   expectFailure(ErrorNumber::PathFileAccessError,
                 [&] { files.open(1, readOnly, FileMode::Output); });
-  expectFailure(ErrorNumber::PathFileAccessError,
-                [&] { files.open(1, readOnly, FileMode::ByteAccess); });
   files.open(1, readOnly, FileMode::LineInput);
   EXPECT_EQ(files.readLine(1), "fixed");
+  // Nothing to read and nowhere to create it.
+  fs::create_directory(dir.file("locked"));
+  fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+  expectFailure(ErrorNumber::PathFileAccessError,
+                [&] { files.open(2, dir.file("locked/new.bin"), FileMode::ByteAccess); });
+  EXPECT_FALSE(fs::exists(dir.file("locked/new.bin")));
+}
+
+// A file that may only be read opens for byte access all the same; a write
+// to it fails at that write, moves nothing and changes nothing.
+TEST(OpenFailures, ReadOnlyFileForByteAccessFailsAtTheWrite) {
+  TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
+  const std::string path = dir.file("readonly.rpy");
+  const std::string bytes = "fixed\r\nline\n";
+  writeBytes(path, bytes);
+  fs::permissions(path, fs::perms::owner_read);
+  FileTable files;
+  files.open(1, path, FileMode::ByteAccess);
+  EXPECT_EQ(files.length(1), static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(files.readLine(1), "fixed");
+  EXPECT_EQ(files.readByte(1), 'l');
+  expectFailure(ErrorNumber::PathFileAccessError, [&] { files.writeByte(1, 'x'); });
+  expectFailure(ErrorNumber::PathFileAccessError, [&] { files.writeLine(1, "x"); });
+  EXPECT_EQ(files.readByte(1), 'i');
+  files.flushAll();
+  files.close(1);
+  EXPECT_EQ(readBytes(path), bytes);
 }
 
 TEST(FileNumbers, RangeAndReuse) {

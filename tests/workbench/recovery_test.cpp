@@ -3,14 +3,15 @@
 #include "workbench/recovery.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/full_disk.h"
+#include "tests/support/unprivileged.h"
 #include "tests/workbench/main_runner.h"
 
 namespace lintrove {
@@ -70,10 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, RecoverFromErrorTest,
 
 constexpr const char* GoodFirst = "    old \"Hello\"\r\n# TODO: x\r\n    new \"\"\r\n";
 constexpr const char* GoodLast = "    old \"Bye\"\r\n";
-
-bool runningAsRoot() {
-  return ::geteuid() == 0;
-}
 
 class RestartTest : public MainTest {
  protected:
@@ -273,7 +270,7 @@ DroppedFile writeDropped(const std::string& path, std::string_view bytes) {
 
 struct BadInputCase {
   const char* name;
-  bool needsNonRoot;  // root reads and writes anywhere
+  bool needsNonRoot;  // run as an ordinary user: root reads and writes anywhere
   // Makes the files in `folder` and gives them in drop order.
   std::function<std::vector<DroppedFile>(const std::string& folder)> make;
 };
@@ -322,7 +319,11 @@ class BadInputTest : public RestartTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BadInputTest, EndsInTheRecoveryAndChangesNoDroppedFile) {
   const BadInputCase& c = GetParam();
-  if (c.needsNonRoot && runningAsRoot()) GTEST_SKIP() << "root reads and writes anywhere";
+  std::optional<testing::Unprivileged> asUser;
+  if (c.needsNonRoot) {
+    asUser.emplace(dir.path());
+    if (!*asUser) GTEST_SKIP() << asUser->why();
+  }
   const std::vector<DroppedFile> dropped = c.make(dir.folder());
   std::vector<Text> paths;
   for (const DroppedFile& d : dropped) paths.push_back(d.path);
