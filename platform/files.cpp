@@ -89,6 +89,12 @@ ErrorNumber openErrorNumber(int error, FileMode mode) {
   }
 }
 
+// The open was refused for writing only: no permission, a file marked
+// immutable, a read-only file system.
+bool mayNotWrite(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
 ErrorNumber renameErrorNumber(int error) {
   switch (error) {
     case ENOENT:
@@ -165,6 +171,15 @@ OpenFile::OpenFile(std::string_view name, FileMode mode)
       break;
   }
   descriptor_ = ::open(path.c_str(), flags, 0666);
+  if (descriptor_ < 0 && mode == FileMode::ByteAccess && mayNotWrite(errno)) {
+    // A script that may only be read (a game installed read-only, files
+    // unpacked without write permission) is still read; a write to it fails
+    // where it is made.
+    const int refused = errno;
+    descriptor_ = ::open(path.c_str(), O_CLOEXEC | O_RDONLY);
+    if (descriptor_ < 0) fail(openErrorNumber(refused, mode), name);
+    writable_ = false;
+  }
   if (descriptor_ < 0) fail(openErrorNumber(errno, mode), name);
 }
 
@@ -191,6 +206,9 @@ void OpenFile::flush() {
     const ssize_t written = ::pwrite(descriptor_, bytes, static_cast<std::size_t>(count), offset);
     if (written < 0) {
       if (errno == EINTR) continue;
+      // The window holds bytes the disk never got: it goes too, so the file
+      // reads and measures as far as it reached the disk.
+      windowFill_ = 0;
       fail(ErrorNumber::PathFileAccessError, name_);
     }
     bytes += written;
@@ -334,6 +352,7 @@ Text OpenFile::readItem() {
 }
 
 void OpenFile::write(std::string_view bytes) {
+  if (!writable_) fail(ErrorNumber::PathFileAccessError, name_);
   while (!bytes.empty()) {
     std::int64_t offset = position_ - windowStart_;
     const bool inWindow = offset >= 0 && offset <= windowFill_ && offset < WindowBytes;
@@ -398,6 +417,17 @@ void FileTable::flushAll() {
     }
   }
   if (first) throw *first;
+}
+
+void FileTable::settleAll() noexcept {
+  for (auto& file : files_) {
+    if (!file) continue;
+    try {
+      file->flush();
+    } catch (const Failure&) {
+      // Dropped by the flush itself; nothing is left to report it to.
+    }
+  }
 }
 
 bool FileTable::isOpen(int number) const {

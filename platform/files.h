@@ -7,7 +7,9 @@
 // case is used, so "TEXTOS.rpy" written and "Textos.rpy" opened are one file.
 //
 // Writes are buffered; `flushAll` (called by the platform at every key wait
-// and pause), closing, and opening any file put them on disk.
+// and pause), closing, and opening any file put them on disk. A write that
+// fails is reported once: the bytes it could not put on disk are dropped, and
+// the file stays as far as it reached the disk.
 #pragma once
 
 #include <algorithm>
@@ -23,7 +25,9 @@ namespace lintrove {
 
 enum class FileMode {
   // Read and write at a current position; a missing file is created empty and
-  // an existing one is never shortened. readLine ends lines at LF only.
+  // an existing one is never shortened. readLine ends lines at LF only. A file
+  // that may not be written is opened for reading only, and a write to it
+  // fails (PathFileAccessError) at that write.
   ByteAccess,
   // Read lines or items; the file must exist. CR, LF, CR LF and LF CR end a
   // line, and a byte 26 ends the data.
@@ -49,7 +53,8 @@ class OpenFile {
   FileMode mode() const { return mode_; }
   const std::string& name() const { return name_; }
 
-  // Writes the changed part of the window to disk.
+  // Writes the changed part of the window to disk. When that fails, what
+  // did not reach the disk is dropped, so the failure is not met again.
   void flush();
   std::int64_t length();
   bool atEnd() {
@@ -79,9 +84,9 @@ class OpenFile {
   void writeByte(std::uint8_t byte) {
     const std::int64_t offset = position_ - windowStart_;
     // Within the window or just past its fill, as `write` of one byte; the
-    // rest is left to it.
+    // rest, and the failure of a file opened for reading only, is left to it.
     if (static_cast<std::uint64_t>(offset) > static_cast<std::uint64_t>(windowFill_) ||
-        offset == WindowBytes) {
+        offset == WindowBytes || !writable_) {
       const char c = static_cast<char>(byte);
       write(std::string_view(&c, 1));
       return;
@@ -137,6 +142,7 @@ class OpenFile {
   std::int64_t dirtyEnd_ = 0;
   std::int64_t position_ = 0;
   bool endMet_ = false;  // byte access: the last read met the end
+  bool writable_ = true;  // byte access: false when opened for reading only
 };
 
 class FileTable {
@@ -157,7 +163,12 @@ class FileTable {
   // fails with BadFileNameOrNumber.
   void close(int number);
   void closeAll() noexcept;
+  // Flushes every file; every file is tried, and the first failure is
+  // thrown once all have been.
   void flushAll();
+  // As flushAll, but a write that fails is dropped without a report: for the
+  // recovery, whose one failure has already been reported.
+  void settleAll() noexcept;
   bool isOpen(int number) const;
 
   // The length in bytes (buffered writes included).
@@ -183,7 +194,8 @@ class FileTable {
   // ByteAccess: the byte at the position, which advances. At the end it reads
   // 0, sets the end and the position stays; a later successful read clears it.
   std::uint8_t readByte(int number) { return byteAccessOf(number).readByte(); }
-  // ByteAccess: writes at the position, which advances.
+  // ByteAccess: writes at the position, which advances. A file opened for
+  // reading only fails with PathFileAccessError.
   void writeByte(int number, std::uint8_t byte) { byteAccessOf(number).writeByte(byte); }
 
  private:

@@ -195,6 +195,8 @@ void Platform::closeFile(int number) {
 
 void Platform::closeAllFiles() noexcept { files_.closeAll(); }
 
+void Platform::settleFiles() noexcept { files_.settleAll(); }
+
 std::int64_t Platform::fileLength(int number) {
   checkClosed();
   return files_.length(number);

@@ -71,6 +71,9 @@ class Platform {
   void openFile(int number, std::string_view name, FileMode mode);
   void closeFile(int number);
   void closeAllFiles() noexcept;
+  // Puts every buffered write on disk where it can; one that fails is
+  // dropped without a failure (see FileTable::settleAll).
+  void settleFiles() noexcept;
   std::int64_t fileLength(int number);
   // The three operations that run once per byte are inline: a close check
   // and, inside a file's window, a compare and a load or store.

@@ -8,6 +8,10 @@
 namespace lintrove {
 
 void RecoverFromError(Workbench& wb) {
+  // What the failed step left in memory goes to disk before the pauses
+  // would flush it: a full disk that failed one file fails the others too,
+  // and those failures belong to the one being recovered from.
+  wb.io.settleFiles();
   wb.io.pauseSeconds(1);
   wb.io.clearScreen();
   // No colour of its own: the message shows in whatever colour the failed

@@ -4,7 +4,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +17,9 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "tests/support/expect_failure.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace lintrove {
 namespace {
@@ -473,6 +474,63 @@ TEST(Flushing, OpeningSeesWhatOtherNumbersWrote) {
   EXPECT_EQ(files.readLine(2), "written");
 }
 
+// A write the full disk refuses fails once, where it is put on disk; the
+// bytes that did not fit are gone, so the file reads, measures and ends as
+// far as it reached the disk, and nothing fails again on it.
+TEST(FullDisk, AFailedWriteIsReportedOnceAndItsRestDropped) {
+  constexpr std::int64_t Room = 64;
+  struct Case {
+    const char* name;
+    std::int64_t bytes;                           // written to file 1 before the disk fills
+    std::function<void(FileTable&)> reachDisk;    // where the write fails
+  };
+  const std::vector<Case> cases = {
+      {"at a flush", 100, [](FileTable& files) { files.flushAll(); }},
+      {"where the window moves", OpenFile::WindowBytes + 10, [](FileTable&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("a.bin");
+    const std::string bytes(static_cast<std::size_t>(c.bytes), 'x');
+    FileTable files;
+    files.open(1, path, FileMode::ByteAccess);
+    const testing::FullDisk full(Room);
+    expectFailure(ErrorNumber::PathFileAccessError, [&] {
+      files.writeLine(1, bytes);
+      c.reachDisk(files);
+    });
+    EXPECT_EQ(files.length(1), Room);
+    files.flushAll();
+    files.close(1);
+    EXPECT_EQ(readBytes(path), bytes.substr(0, Room));
+  }
+}
+
+// The recovery's settling: every file gets what fits, and no failure at all.
+TEST(FullDisk, SettlingDropsWhatDoesNotFitUnreported) {
+  constexpr std::int64_t Room = 64;
+  TempDir dir;
+  const std::string text(100, 'x');
+  FileTable files;
+  files.open(1, dir.file("a.bin"), FileMode::ByteAccess);
+  files.open(2, dir.file("b.txt"), FileMode::Output);
+  files.open(3, dir.file("small.txt"), FileMode::Output);
+  files.writeLine(1, text);
+  files.writeLine(2, text);
+  files.writeLine(3, "fits");
+  {
+    const testing::FullDisk full(Room);
+    files.settleAll();
+    files.flushAll();
+    files.close(1);
+    files.close(2);
+  }
+  EXPECT_EQ(readBytes(dir.file("a.bin")), text.substr(0, Room));
+  EXPECT_EQ(readBytes(dir.file("b.txt")), text.substr(0, Room));
+  EXPECT_EQ(readBytes(dir.file("small.txt")), "fits\r\n");
+}
+
 TEST(CaseInsensitiveNames, ResolveName) {
   struct Case {
     const char* name;
@@ -585,8 +643,9 @@ TEST(DeleteFiles, FolderIsSkippedAndThatFails) {
 }
 
 TEST(DeleteFiles, UndeletableFileFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
   TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
   fs::create_directory(dir.file("locked"));
   writeBytes(dir.file("locked/f.txt"), "x");
   fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
@@ -693,8 +752,9 @@ TEST(OpenFailures, BadNames) {
 }
 
 TEST(OpenFailures, FilesWithoutPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root can read and write anything";
   TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
   const std::string unreadable = dir.file("unreadable.txt");
   const std::string readOnly = dir.file("readonly.txt");
   writeBytes(unreadable, "secret\r\n");
@@ -707,10 +767,37 @@ TEST(OpenFailures, FilesWithoutPermission) {
   }
   expectFailure(ErrorNumber::PathFileAccessError,
                 [&] { files.open(1, readOnly, FileMode::Output); });
-  expectFailure(ErrorNumber::PathFileAccessError,
-                [&] { files.open(1, readOnly, FileMode::ByteAccess); });
   files.open(1, readOnly, FileMode::LineInput);
   EXPECT_EQ(files.readLine(1), "fixed");
+  // Nothing to read and nowhere to create it.
+  fs::create_directory(dir.file("locked"));
+  fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+  expectFailure(ErrorNumber::PathFileAccessError,
+                [&] { files.open(2, dir.file("locked/new.bin"), FileMode::ByteAccess); });
+  EXPECT_FALSE(fs::exists(dir.file("locked/new.bin")));
+}
+
+// A file that may only be read opens for byte access all the same; a write
+// to it fails at that write, moves nothing and changes nothing.
+TEST(OpenFailures, ReadOnlyFileForByteAccessFailsAtTheWrite) {
+  TempDir dir;
+  const testing::Unprivileged asUser(dir.path());
+  if (!asUser) GTEST_SKIP() << asUser.why();
+  const std::string path = dir.file("readonly.rpy");
+  const std::string bytes = "fixed\r\nline\n";
+  writeBytes(path, bytes);
+  fs::permissions(path, fs::perms::owner_read);
+  FileTable files;
+  files.open(1, path, FileMode::ByteAccess);
+  EXPECT_EQ(files.length(1), static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(files.readLine(1), "fixed");
+  EXPECT_EQ(files.readByte(1), 'l');
+  expectFailure(ErrorNumber::PathFileAccessError, [&] { files.writeByte(1, 'x'); });
+  expectFailure(ErrorNumber::PathFileAccessError, [&] { files.writeLine(1, "x"); });
+  EXPECT_EQ(files.readByte(1), 'i');
+  files.flushAll();
+  files.close(1);
+  EXPECT_EQ(readBytes(path), bytes);
 }
 
 TEST(FileNumbers, RangeAndReuse) {

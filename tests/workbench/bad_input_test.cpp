@@ -5,11 +5,11 @@
 // ways a run may end (finished, missing-file message, recovery, end of the
 // run), never in a crash, and the dropped files stay as they were.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 #include "tests/support/workbench_fixture.h"
 #include "workbench/main.h"
 
@@ -341,7 +342,11 @@ std::map<std::string, std::string> snapshot(const std::vector<std::string>& path
 
 TEST_P(BadInputTest, EndsAsItsPartSaysAndKeepsTheDroppedFiles) {
   const BadInput& c = GetParam();
-  if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads and writes anything";
+  std::optional<testing::Unprivileged> asUser;
+  if (c.needsNonRoot) {
+    asUser.emplace(dir.path());
+    if (!*asUser) GTEST_SKIP() << asUser->why();
+  }
   const fs::path startFolder = fs::current_path();
   const std::vector<std::string> paths = c.input(*this);
   const auto before = snapshot(paths);

@@ -3,13 +3,15 @@
 #include "workbench/recovery.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/full_disk.h"
+#include "tests/support/unprivileged.h"
 #include "tests/workbench/main_runner.h"
 
 namespace lintrove {
@@ -69,10 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, RecoverFromErrorTest,
 
 constexpr const char* GoodFirst = "    old \"Hello\"\r\n# TODO: x\r\n    new \"\"\r\n";
 constexpr const char* GoodLast = "    old \"Bye\"\r\n";
-
-bool runningAsRoot() {
-  return ::geteuid() == 0;
-}
 
 class RestartTest : public MainTest {
  protected:
@@ -202,6 +200,50 @@ TEST_F(RestartTest, AfterTheRestartCodesAndTheTableStartAfresh) {
   EXPECT_EQ(textsAfterRestart, "See <a1>\r\n");
 }
 
+// The disk fills while the extraction writes "E" and "E1": the closing of
+// "E" fails, and "E1", whose lines still wait in memory, cannot be written
+// either when the recovery pauses. The failure still ends in the recovery
+// and the tool goes on; each work file holds what reached the disk.
+TEST_F(RestartTest, ADiskThatFillsDuringTheExtractionEndsInTheRecovery) {
+  constexpr std::int64_t DiskRoom = 4096;
+  std::string script;
+  std::string texts;
+  for (int n = 1000; n < 1300; ++n) {
+    const std::string text = "Line " + std::to_string(n) + " of a long script";
+    script += "    old \"" + text + "\"\r\n    new \"\"\r\n";
+    texts += text + "\r\n";
+  }
+  const std::string path = file("long.rpy", script);
+  Snapshot message;
+  Snapshot languageMenu;
+  Snapshot mainMenu;
+  dropFromTheMainMenu({path});
+  user.whenShows("It can not be done")
+      .call(take(message))
+      .whenShows(LanguageMenuShown)
+      .call(take(languageMenu))
+      .press("2")
+      .whenShows(" 3- Old menu")
+      .call(take(mainMenu))
+      .close();
+  {
+    const testing::FullDisk full(DiskRoom);
+    runMain();
+  }
+
+  ASSERT_TRUE(message.taken);
+  EXPECT_EQ(trimmed(message.screen, 1), "It can not be done");
+  ASSERT_TRUE(languageMenu.taken);
+  EXPECT_EQ(languageMenu.language, 0);
+  EXPECT_EQ(trimmed(languageMenu.screen, 1), " 1- Spanish");
+  EXPECT_TRUE(mainMenu.taken);
+  EXPECT_EQ(readBytes(path), script);
+  for (const char* suffix : {"E", "E1"}) {
+    SCOPED_TRACE(suffix);
+    EXPECT_EQ(readBytes(path + suffix), texts.substr(0, DiskRoom));
+  }
+}
+
 TEST_F(RestartTest, ClosingTheWindowDuringTheRecoveryEndsAtOnce) {
   const std::string first = file("a.rpy", GoodFirst);
   const std::string empty = file("empty.rpy", "");
@@ -228,7 +270,7 @@ DroppedFile writeDropped(const std::string& path, std::string_view bytes) {
 
 struct BadInputCase {
   const char* name;
-  bool needsNonRoot;  // root reads and writes anywhere
+  bool needsNonRoot;  // run as an ordinary user: root reads and writes anywhere
   // Makes the files in `folder` and gives them in drop order.
   std::function<std::vector<DroppedFile>(const std::string& folder)> make;
 };
@@ -277,7 +319,11 @@ class BadInputTest : public RestartTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BadInputTest, EndsInTheRecoveryAndChangesNoDroppedFile) {
   const BadInputCase& c = GetParam();
-  if (c.needsNonRoot && runningAsRoot()) GTEST_SKIP() << "root reads and writes anywhere";
+  std::optional<testing::Unprivileged> asUser;
+  if (c.needsNonRoot) {
+    asUser.emplace(dir.path());
+    if (!*asUser) GTEST_SKIP() << asUser->why();
+  }
   const std::vector<DroppedFile> dropped = c.make(dir.folder());
   std::vector<Text> paths;
   for (const DroppedFile& d : dropped) paths.push_back(d.path);
