@@ -228,10 +228,18 @@ void WindowBackend::runEventLoop() {
   };
   {
     const DisplayProbe probe;
+    const char* name = XDisplayName(nullptr);
+    const std::string quotedName = std::string("\"") + (name != nullptr ? name : "") + "\"";
     if (probe.display == nullptr) {
-      const char* name = XDisplayName(nullptr);
-      failAndWait(std::string("cannot open the X display \"") + (name != nullptr ? name : "") +
-                  "\"");
+      failAndWait("cannot open the X display " + quotedName);
+      return;
+    }
+    // Without GLX, FreeGLUT would end the process with its own message when
+    // it makes the window.
+    int glxErrorBase = 0;
+    int glxEventBase = 0;
+    if (glXQueryExtension(probe.display, &glxErrorBase, &glxEventBase) == False) {
+      failAndWait("the X display " + quotedName + " has no OpenGL (no GLX extension)");
       return;
     }
     int argc = 1;

@@ -20,6 +20,8 @@
 //     is not read.
 // [ ] no window outside X11 (no Wayland without Xwayland, no Windows).
 //
+// 2026-12-15: a display without GLX fails the run like a missing display,
+//     instead of FreeGLUT ending the process.
 // 2026-12-15: first version.
 #pragma once
 
@@ -49,7 +51,7 @@ class WindowBackend : public Backend {
   // the screen model (black before).
   void openScreen() override;
   // Throws Failure(IllegalFunctionCall) when the window could not be made
-  // (no X display, no OpenGL 2.0).
+  // (no X display, no GLX on it, no OpenGL 2.0).
   void waitForWindow() override;
   void setTitle(std::string_view title) override;
   std::int64_t nowMs() override;

@@ -331,6 +331,25 @@ TEST(WindowWithoutXServer, FailsTheRunWithTheErrorOnStandardError) {
   EXPECT_NE(readBytes(errors).find("error 5"), std::string::npos) << readBytes(errors);
 }
 
+TEST(WindowWithoutGlx, FailsTheRunWithTheErrorOnStandardError) {
+  const XvfbServer server({"-extension", "GLX"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb server could be started";
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  ASSERT_FALSE(XQueryExtension(server.display(), "GLX", &opcode, &event, &error))
+      << "the server still offers GLX";
+  TempDir folder;
+  const std::string errors = folder.file("errors.txt");
+  Child driver({LINTROVE_WINDOW_DRIVER, "screen", folder.file("report.txt")}, server.name(),
+               {.errorPath = errors});
+  const auto status = driver.waitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the run did not end";
+  EXPECT_EQ(exitCodeOf(*status), 1);
+  EXPECT_EQ(readBytes(errors), "error 5: Illegal function call (no window: the X display \"" +
+                                   server.name() + "\" has no OpenGL (no GLX extension))\n");
+}
+
 // The close request during a wait: the driver writes "wait returned" right
 // after the wait, so its absence shows the close cut the wait short.
 class CloseDuringWait : public WindowBackendTest,

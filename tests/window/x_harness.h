@@ -137,18 +137,19 @@ inline int exitCodeOf(int status) {
 
 // An Xvfb server of its own on the first free display from :91, with one
 // connection of the test's held open (a server left without clients resets).
+// `extraArguments` go to Xvfb after the usual ones ("-extension", "GLX").
 class XvfbServer {
  public:
-  XvfbServer() {
+  explicit XvfbServer(const std::vector<std::string>& extraArguments = {}) {
     for (int number = 91; number < 160 && display_ == nullptr; ++number) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
       if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
       name_ = ":" + std::to_string(number);
-      server_ = std::make_unique<Child>(
-          std::vector<std::string>{LINTROVE_XVFB, name_, "-nolisten", "tcp", "-screen", "0",
-                                   "1024x768x24", "-noreset"},
-          name_);
+      std::vector<std::string> arguments = {LINTROVE_XVFB, name_, "-nolisten",   "tcp",
+                                            "-screen",     "0",   "1024x768x24", "-noreset"};
+      arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+      server_ = std::make_unique<Child>(arguments, name_);
       // Another test may have started a server on this number at the same
       // moment: ours holds the display once the lock file names its pid.
       waitUntil([&] {
