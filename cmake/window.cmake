@@ -1,11 +1,15 @@
-# The real window backend (platform/window_*.cpp): FreeGLUT, GLEW, OpenGL and
-# Xlib, with the VGA console font turned into a table at build time, and the
-# executable that opens the tool in its window.
+# The real window backend (platform/window_*.cpp): FreeGLUT, GLEW, OpenGL,
+# Xlib and libxkbcommon, with the VGA console font turned into a table at
+# build time, and the executable that opens the tool in its window.
 
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(GLUT REQUIRED)
 find_package(GLEW REQUIRED)
 find_package(X11 REQUIRED)
+# The characters of keysyms (Greek_alpha is U+03B1) come from libxkbcommon.
+if(NOT TARGET X11::xkbcommon)
+  message(FATAL_ERROR "libxkbcommon is missing: install libxkbcommon-dev")
+endif()
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -34,7 +38,7 @@ file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/window_*
 add_library(lintrove_window STATIC ${WINDOW_SOURCES} ${LINTROVE_FONT_SOURCE})
 target_link_libraries(lintrove_window
   PUBLIC lintrove_platform Threads::Threads
-  PRIVATE GLUT::GLUT GLEW::GLEW OpenGL::GL OpenGL::GLX X11::X11)
+  PRIVATE GLUT::GLUT GLEW::GLEW OpenGL::GL OpenGL::GLX X11::X11 X11::xkbcommon)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/workbench/app_main.cpp)
   add_executable(lintrove ${CMAKE_SOURCE_DIR}/workbench/app_main.cpp)

@@ -2,9 +2,9 @@
 // WindowBackend::Glut and the FreeGLUT callbacks below; the logic's side only
 // touches the members under mutex_, the atomic flags and the Platform.
 //
-// A pass of the window thread (tick, every TickMs): play the drop events the
-// tap took, apply a new title, leave the loop once the logic has ended, and
-// ask for a redraw every DrawMs.
+// A pass of the window thread (tick, every TickMs): play the drop events and
+// key presses the tap took, apply a new title, leave the loop once the logic
+// has ended, and ask for a redraw every DrawMs.
 #include "platform/window_backend.h"
 
 // clang-format off
@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/window_keys.h"
 #include "platform/window_renderer.h"
 #include "platform/window_xdnd.h"
 #include "platform/window_xevents.h"
@@ -43,56 +43,6 @@ constexpr std::int64_t DrawMs = 33;
 
 // FreeGLUT's callbacks are plain functions; there is one window per process.
 WindowBackend* activeWindow = nullptr;
-
-Text extended(char scanCode) {
-  return Text{'\0', scanCode};
-}
-
-// A byte from FreeGLUT's keyboard callback. X11 gives Latin-1 there, the
-// screen and the key buffer speak code page 437.
-Text keyText(unsigned char key) {
-  if (key == 127) return extended('S');  // the Delete key
-  if (key < 0x80) return Text(1, static_cast<char>(key));
-  const int byte = cp437::byteFor(key);
-  if (byte < 0) return {};
-  return Text(1, static_cast<char>(byte));
-}
-
-// A key from FreeGLUT's special-key callback, as the PC keyboard's scan code.
-// Modifiers, Num Lock and the keypad's middle key give no character.
-Text specialKeyText(int key) {
-  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F10) {
-    return extended(static_cast<char>(0x3B + key - GLUT_KEY_F1));
-  }
-  switch (key) {
-    case GLUT_KEY_F11:
-      return extended('\x85');
-    case GLUT_KEY_F12:
-      return extended('\x86');
-    case GLUT_KEY_UP:
-      return extended('H');
-    case GLUT_KEY_DOWN:
-      return extended('P');
-    case GLUT_KEY_LEFT:
-      return extended('K');
-    case GLUT_KEY_RIGHT:
-      return extended('M');
-    case GLUT_KEY_HOME:
-      return extended('G');
-    case GLUT_KEY_END:
-      return extended('O');
-    case GLUT_KEY_PAGE_UP:
-      return extended('I');
-    case GLUT_KEY_PAGE_DOWN:
-      return extended('Q');
-    case GLUT_KEY_INSERT:
-      return extended('R');
-    case GLUT_KEY_DELETE:
-      return extended('S');
-    default:
-      return {};
-  }
-}
 
 std::int64_t steadyMs() {
   using namespace std::chrono;
@@ -128,12 +78,6 @@ struct WindowBackend::Glut {
 struct WindowCallbacks {
   static void display() { activeWindow->display(); }
   static void tick(int) { activeWindow->tick(); }
-  static void keyboard(unsigned char key, int, int) {
-    activeWindow->platform_->input().keyDown(keyText(key));
-  }
-  static void special(int key, int, int) {
-    activeWindow->platform_->input().keyDown(specialKeyText(key));
-  }
   // The window is fixed at 600 x 190: any other size is taken back.
   static void reshape(int width, int height) {
     if (width != SurfaceWidth || height != SurfaceHeight) {
@@ -228,10 +172,18 @@ void WindowBackend::runEventLoop() {
   };
   {
     const DisplayProbe probe;
+    const char* name = XDisplayName(nullptr);
+    const std::string quotedName = std::string("\"") + (name != nullptr ? name : "") + "\"";
     if (probe.display == nullptr) {
-      const char* name = XDisplayName(nullptr);
-      failAndWait(std::string("cannot open the X display \"") + (name != nullptr ? name : "") +
-                  "\"");
+      failAndWait("cannot open the X display " + quotedName);
+      return;
+    }
+    // Without GLX, FreeGLUT would end the process with its own message when
+    // it makes the window.
+    int glxErrorBase = 0;
+    int glxEventBase = 0;
+    if (glXQueryExtension(probe.display, &glxErrorBase, &glxEventBase) == False) {
+      failAndWait("the X display " + quotedName + " has no OpenGL (no GLX extension)");
       return;
     }
     int argc = 1;
@@ -270,8 +222,6 @@ void WindowBackend::runEventLoop() {
 
   glutDisplayFunc(WindowCallbacks::display);
   glutReshapeFunc(WindowCallbacks::reshape);
-  glutKeyboardFunc(WindowCallbacks::keyboard);
-  glutSpecialFunc(WindowCallbacks::special);
   glutCloseFunc(WindowCallbacks::close);
   glutTimerFunc(TickMs, WindowCallbacks::tick, 0);
 
@@ -285,6 +235,7 @@ void WindowBackend::runEventLoop() {
 
 void WindowBackend::tick() {
   for (const XEvent& event : glut_->tap->takeDropEvents()) glut_->dropTarget->handle(event);
+  for (XKeyEvent& key : glut_->tap->takeKeyEvents()) platform_->input().keyDown(keyText(key));
 
   std::optional<std::string> title;
   bool ended = false;

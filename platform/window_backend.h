@@ -4,22 +4,27 @@
 // runs on a thread of its own and reaches the window only through the
 // Platform, whose screen model and input queue take their own locks.
 //
-// [x] keys from FreeGLUT's callbacks: bytes, and a zero byte with the PC scan
-//     code for the extended keys; Shift, Ctrl, Alt and the lock keys end a
-//     waitKey and give nothing
+// [x] keys of any layout, taken from X before FreeGLUT: bytes (code page 437,
+//     Greek alpha as 0xE0), and a zero byte with the PC scan code for the
+//     extended keys; every other key (Shift, Ctrl, Alt, the lock keys, a
+//     Cyrillic letter, the euro sign, F13) ends a waitKey and gives nothing
 // [x] the close button ends the logic at its next platform call; the window
 //     stays until the logic has ended and the files are closed
 // [x] file drops over XDND version 5 ("text/uri-list", file:// URIs), refused
 //     until acceptDrops
 // [x] openLink runs xdg-open and waits for it
-// [ ] GLUT reports Delete and Ctrl+Backspace alike (byte 127); both give
+// [ ] X looks up Delete and Ctrl+Backspace alike (byte 127); both give
 //     "\0S". Keys with characters outside code page 437 give only a key down.
-// [ ] Shift+Tab gives no key of its own (FreeGLUT drops ISO_Left_Tab); the
+// [ ] Shift+Tab gives no key of its own (ISO_Left_Tab has no byte); the
 //     Shift before it still ends a waitKey.
 // [ ] a drop larger than the X server's request size (sent in INCR pieces)
 //     is not read.
 // [ ] no window outside X11 (no Wayland without Xwayland, no Windows).
 //
+// 2026-12-15: every key down that X reports ends a waitKey; keys are looked
+//     up from X's events, no longer through FreeGLUT's key callbacks.
+// 2026-12-15: a display without GLX fails the run like a missing display,
+//     instead of FreeGLUT ending the process.
 // 2026-12-15: first version.
 #pragma once
 
@@ -49,7 +54,7 @@ class WindowBackend : public Backend {
   // the screen model (black before).
   void openScreen() override;
   // Throws Failure(IllegalFunctionCall) when the window could not be made
-  // (no X display, no OpenGL 2.0).
+  // (no X display, no GLX on it, no OpenGL 2.0).
   void waitForWindow() override;
   void setTitle(std::string_view title) override;
   std::int64_t nowMs() override;

@@ -1,9 +1,6 @@
 // The event tap of the window (see window_xevents.h for what it takes).
 #include "platform/window_xevents.h"
 
-#include <X11/XKBlib.h>
-#include <X11/keysym.h>
-
 #include <cassert>
 #include <utility>
 
@@ -44,24 +41,6 @@ Bool tapKeyPress(Display* display, XEvent* event, xEvent* wire) {
   return tapped(previousKeyPress, display, event, wire);
 }
 
-// Keys that FreeGLUT passes to neither of its key callbacks. Num Lock is not
-// here: FreeGLUT reports it as a special key.
-bool isSilentKey(KeySym keysym) {
-  switch (keysym) {
-    case XK_Caps_Lock:
-    case XK_Shift_Lock:
-    case XK_Scroll_Lock:
-    case XK_ISO_Level3_Shift:
-    case XK_Mode_switch:
-    case XK_Pause:
-    case XK_Print:
-    case XK_Menu:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 XEventTap::XEventTap(Display* display, Window window, InputQueue& input,
@@ -70,7 +49,6 @@ XEventTap::XEventTap(Display* display, Window window, InputQueue& input,
   assert(activeTap == nullptr && "one event tap per process");
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-  findSilentKeys();
   activeTap = this;
   previousClientMessage = XESetWireToEvent(display_, ClientMessage, tapClientMessage);
   previousSelectionNotify = XESetWireToEvent(display_, SelectionNotify, tapSelectionNotify);
@@ -83,28 +61,19 @@ XEventTap::~XEventTap() {
   activeTap = nullptr;
 }
 
-void XEventTap::findSilentKeys() {
-  int first = 0;
-  int last = 0;
-  XDisplayKeycodes(display_, &first, &last);
-  for (int keycode = first; keycode <= last && keycode < static_cast<int>(silentKeys_.size());
-       ++keycode) {
-    const KeySym keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0);
-    silentKeys_[static_cast<std::size_t>(keycode)] = isSilentKey(keysym);
-  }
-}
-
 std::vector<XEvent> XEventTap::takeDropEvents() {
   return std::exchange(dropEvents_, {});
 }
 
+std::vector<XKeyEvent> XEventTap::takeKeyEvents() {
+  return std::exchange(keyEvents_, {});
+}
+
 bool XEventTap::take(const XEvent& event) {
   if (event.type == KeyPress) {
-    if (event.xkey.window == window_ && event.xkey.keycode < silentKeys_.size() &&
-        silentKeys_[event.xkey.keycode]) {
-      input_.keyDown("");
-    }
-    return false;
+    if (event.xkey.window != window_) return false;
+    keyEvents_.push_back(event.xkey);
+    return true;
   }
   const bool closeRequest = event.type == ClientMessage && event.xclient.window == window_ &&
                             event.xclient.message_type == wmProtocols_ &&

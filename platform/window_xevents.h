@@ -1,6 +1,6 @@
 // Picks the events that FreeGLUT has no use for out of the X event stream
 // before FreeGLUT sees them: the drag-and-drop messages, the window manager's
-// close request and the key downs that FreeGLUT does not report.
+// close request and the key presses.
 //
 // FreeGLUT owns the event loop and drops client messages it does not know, so
 // a filter run between its loop passes would race with it. Instead the tap
@@ -13,15 +13,16 @@
 //   - XDND messages and their SelectionNotify: taken and kept for
 //     takeDropEvents(), as answering them needs Xlib calls that cannot be
 //     made while Xlib is reading.
-//   - KeyPress of Caps Lock, Scroll Lock and the other keys FreeGLUT skips:
-//     seen (they still pass on) and reported as a key down without a
-//     character.
+//   - KeyPress of the window: taken and kept for takeKeyEvents(), as looking
+//     keys up needs Xlib calls too. FreeGLUT passes on only keys with a
+//     Latin-1 byte and a short list of special keys, so the letters of a
+//     Cyrillic or Greek layout, the euro sign and F13 and above would never
+//     reach the logic.
 // One tap per process: the hook is a plain function.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <array>
 #include <vector>
 
 #include "platform/input_queue.h"
@@ -38,22 +39,21 @@ class XEventTap {
 
   // The drag-and-drop events taken since the last call, oldest first.
   std::vector<XEvent> takeDropEvents();
+  // The key presses of the window taken since the last call, oldest first.
+  std::vector<XKeyEvent> takeKeyEvents();
 
   // Called by the hook for each event Xlib converts; true when taken.
   bool take(const XEvent& event);
 
  private:
-  void findSilentKeys();
-
   Display* display_;
   Window window_;
   InputQueue& input_;
   const XdndTarget& dropTarget_;
   Atom wmProtocols_ = None;
   Atom wmDeleteWindow_ = None;
-  // Key codes whose presses FreeGLUT does not report.
-  std::array<bool, 256> silentKeys_{};
   std::vector<XEvent> dropEvents_;
+  std::vector<XKeyEvent> keyEvents_;
 };
 
 }  // namespace lintrove

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,22 @@ class WindowBackendTest : public ::testing::Test {
     ASSERT_TRUE(runXdotool(server_.name(), arguments));
   }
   void focusWindow() { xdotool({"windowfocus", "--sync", std::to_string(window_)}); }
+
+  // Presses `key` (an xdotool key name or a key code) during the keys scene's
+  // wait number `wait`; gives the key the buffer held once the wait ended, in
+  // hex, or nothing when the wait did not end.
+  std::optional<std::string> pressDuringWait(int wait, const std::string& key) {
+    if (!waitForReport("waitkey " + std::to_string(wait))) return std::nullopt;
+    const std::string after = "after " + std::to_string(wait) + " [";
+    // Pressed again only if the first press came before the wait began.
+    for (int attempt = 0; attempt < 3 && reported(after).empty(); ++attempt) {
+      if (!runXdotool(server_.name(), {"key", key})) return std::nullopt;
+      waitUntil([&] { return !reported(after).empty(); }, 1s);
+    }
+    const std::vector<std::string> buffers = reported(after);
+    if (buffers.size() != 1) return std::nullopt;
+    return buffers.front().substr(0, buffers.front().size() - 1);
+  }
 
   void requestClose() { sendCloseRequest(display(), window_); }
 
@@ -250,16 +267,49 @@ TEST_F(WindowBackendTest, ModifiersAndLockKeysEndAWaitAndLeaveTheBufferEmpty) {
   for (int wait = 1; wait <= waits; ++wait) {
     const char* modifier = modifiers[wait - 1];
     SCOPED_TRACE(modifier);
-    const std::string waiting = "waitkey " + std::to_string(wait);
-    ASSERT_TRUE(waitForReport(waiting));
-    const std::string after = "after " + std::to_string(wait) + " ";
-    // Pressed again only if the first press came before the wait began.
-    for (int attempt = 0; attempt < 3 && reported(after).empty(); ++attempt) {
-      xdotool({"key", modifier});
-      waitUntil([&] { return !reported(after).empty(); }, 1s);
-    }
-    ASSERT_EQ(reported(after).size(), 1U) << "the wait did not end";
-    EXPECT_EQ(reported(after).front(), "[]") << "a key went into the buffer";
+    const std::optional<std::string> buffer = pressDuringWait(wait, modifier);
+    ASSERT_TRUE(buffer.has_value()) << "the wait did not end";
+    EXPECT_EQ(*buffer, "") << "a key went into the buffer";
+  }
+  closeAndExpectCleanEnd();
+}
+
+// Keys of other layouts, put on key codes that have no keysym and pressed by
+// key code, as a Cyrillic or Greek layout sends them: X gives them no
+// Latin-1 byte, yet each ends a wait, and those with a code page 437
+// character put it in the buffer.
+TEST_F(WindowBackendTest, KeysOfAnyLayoutEndAWaitAndGiveTheirCodePage437Byte) {
+  struct LayoutKey {
+    const char* keysym;
+    std::string buffer;
+  };
+  const LayoutKey keys[] = {
+      {"Cyrillic_ve", ""}, {"Greek_alpha", "\xE0"}, {"EuroSign", ""},     {"F13", ""},
+      {"U03C0", "\xE3"},   {"ssharp", "\xE1"},      {"sterling", "\x9C"}, {"yen", "\x9D"},
+  };
+  const int waits = static_cast<int>(std::size(keys));
+  // xdotool reads a key of one digit as that digit's keysym, not a key code.
+  std::vector<int> spare = spareKeyCodes(display());
+  std::erase_if(spare, [](int code) { return code < 10; });
+  ASSERT_GE(spare.size(), std::size(keys)) << "too few key codes without a keysym";
+  std::vector<std::string> command = {LINTROVE_XMODMAP};
+  for (int index = 0; index < waits; ++index) {
+    command.push_back("-e");
+    command.push_back("keycode " + std::to_string(spare[static_cast<std::size_t>(index)]) + " = " +
+                      keys[index].keysym);
+  }
+  ASSERT_TRUE(runTool(command, server_.name()));
+
+  start("keys", std::to_string(waits), "ready");
+  focusWindow();
+  xdotool({"key", "q"});
+  for (int wait = 1; wait <= waits; ++wait) {
+    const LayoutKey& key = keys[wait - 1];
+    SCOPED_TRACE(key.keysym);
+    const std::optional<std::string> buffer =
+        pressDuringWait(wait, std::to_string(spare[static_cast<std::size_t>(wait - 1)]));
+    ASSERT_TRUE(buffer.has_value()) << "the wait did not end";
+    EXPECT_EQ(*buffer, hex(key.buffer));
   }
   closeAndExpectCleanEnd();
 }
@@ -329,6 +379,25 @@ TEST(WindowWithoutXServer, FailsTheRunWithTheErrorOnStandardError) {
   ASSERT_TRUE(status.has_value()) << "the run did not end";
   EXPECT_EQ(exitCodeOf(*status), 1);
   EXPECT_NE(readBytes(errors).find("error 5"), std::string::npos) << readBytes(errors);
+}
+
+TEST(WindowWithoutGlx, FailsTheRunWithTheErrorOnStandardError) {
+  const XvfbServer server({"-extension", "GLX"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb server could be started";
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  ASSERT_FALSE(XQueryExtension(server.display(), "GLX", &opcode, &event, &error))
+      << "the server still offers GLX";
+  TempDir folder;
+  const std::string errors = folder.file("errors.txt");
+  Child driver({LINTROVE_WINDOW_DRIVER, "screen", folder.file("report.txt")}, server.name(),
+               {.errorPath = errors});
+  const auto status = driver.waitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the run did not end";
+  EXPECT_EQ(exitCodeOf(*status), 1);
+  EXPECT_EQ(readBytes(errors), "error 5: Illegal function call (no window: the X display \"" +
+                                   server.name() + "\" has no OpenGL (no GLX extension))\n");
 }
 
 // The close request during a wait: the driver writes "wait returned" right

@@ -68,6 +68,7 @@ void keys(Platform& io, Report& report, int waits) {
     report.line("waitkey " + std::to_string(wait));
     io.waitKey();
     report.line("after " + std::to_string(wait) + " [" + hex(io.readKey()) + "]");
+    io.clearKeys();  // a key pressed twice, early and again, stays out of the next wait
   }
   untilClosed(io);
 }

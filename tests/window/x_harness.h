@@ -137,18 +137,19 @@ inline int exitCodeOf(int status) {
 
 // An Xvfb server of its own on the first free display from :91, with one
 // connection of the test's held open (a server left without clients resets).
+// `extraArguments` go to Xvfb after the usual ones ("-extension", "GLX").
 class XvfbServer {
  public:
-  XvfbServer() {
+  explicit XvfbServer(const std::vector<std::string>& extraArguments = {}) {
     for (int number = 91; number < 160 && display_ == nullptr; ++number) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
       if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
       name_ = ":" + std::to_string(number);
-      server_ = std::make_unique<Child>(
-          std::vector<std::string>{LINTROVE_XVFB, name_, "-nolisten", "tcp", "-screen", "0",
-                                   "1024x768x24", "-noreset"},
-          name_);
+      std::vector<std::string> arguments = {LINTROVE_XVFB, name_, "-nolisten",   "tcp",
+                                            "-screen",     "0",   "1024x768x24", "-noreset"};
+      arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+      server_ = std::make_unique<Child>(arguments, name_);
       // Another test may have started a server on this number at the same
       // moment: ours holds the display once the lock file names its pid.
       waitUntil([&] {
@@ -383,17 +384,46 @@ inline void sendCloseRequest(Display* display, Window window) {
   XFlush(display);
 }
 
+// Runs `command` (a program and its arguments) on `displayName` and waits
+// for it to end with exit code 0.
+inline ::testing::AssertionResult runTool(const std::vector<std::string>& command,
+                                          const std::string& displayName) {
+  const std::string& program = command.front();
+  Child tool(command, displayName);
+  if (!tool.started()) return ::testing::AssertionFailure() << program << " did not start";
+  const auto status = tool.waitForExit(std::chrono::seconds{10});
+  if (!status) return ::testing::AssertionFailure() << program << " did not finish";
+  if (exitCodeOf(*status) != 0) return ::testing::AssertionFailure() << program << " failed";
+  return ::testing::AssertionSuccess();
+}
+
 // Runs xdotool with `arguments` on `displayName` and waits for it.
 inline ::testing::AssertionResult runXdotool(const std::string& displayName,
                                              const std::vector<std::string>& arguments) {
   std::vector<std::string> command = {LINTROVE_XDOTOOL};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  Child tool(command, displayName);
-  if (!tool.started()) return ::testing::AssertionFailure() << "xdotool did not start";
-  const auto status = tool.waitForExit(std::chrono::seconds{10});
-  if (!status) return ::testing::AssertionFailure() << "xdotool did not finish";
-  if (exitCodeOf(*status) != 0) return ::testing::AssertionFailure() << "xdotool failed";
-  return ::testing::AssertionSuccess();
+  return runTool(command, displayName);
+}
+
+// The key codes to which the server's keyboard map gives no keysym at all,
+// lowest first.
+inline std::vector<int> spareKeyCodes(Display* display) {
+  int first = 0;
+  int last = 0;
+  XDisplayKeycodes(display, &first, &last);
+  int perCode = 0;
+  KeySym* map =
+      XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+  std::vector<int> spare;
+  if (map == nullptr) return spare;
+  for (int code = first; code <= last; ++code) {
+    const KeySym* keysyms = map + static_cast<std::ptrdiff_t>(code - first) * perCode;
+    if (std::all_of(keysyms, keysyms + perCode, [](KeySym keysym) { return keysym == NoSymbol; })) {
+      spare.push_back(code);
+    }
+  }
+  XFree(map);
+  return spare;
 }
 
 // The window's text as an X client sees it, row by row in UTF-8: each 8 x 16
