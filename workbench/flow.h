@@ -38,6 +38,19 @@ inline void closeFilesOneToFive(Platform& io) {
   for (int number = 1; number <= 5; ++number) io.closeFile(number);
 }
 
+// The number of lines of a file as line input reads them; the file is opened
+// under `number` and closed again.
+inline std::int64_t countLines(Platform& io, int number, std::string_view name) {
+  io.openFile(number, name, FileMode::LineInput);
+  std::int64_t count = 0;
+  while (!io.atEnd(number)) {
+    io.readLine(number);
+    ++count;
+  }
+  io.closeFile(number);
+  return count;
+}
+
 // Waits for a key pressed during the wait itself: each pass, at 10 a second,
 // throws away the keys already waiting before it reads one, so keys left over
 // from a step or typed ahead never answer.

@@ -24,24 +24,13 @@ Text markersBack(std::string_view text) {
   return replaceAll(text, EscapedQuoteMarker, EscapedQuote);
 }
 
-// Lines of a file as the merge reads "E" (line-input rules).
-std::int64_t countLines(Platform& io, std::string_view name) {
-  io.openFile(TextsFile, name, FileMode::LineInput);
-  std::int64_t count = 0;
-  while (!io.atEnd(TextsFile)) {
-    io.readLine(TextsFile);
-    ++count;
-  }
-  io.closeFile(TextsFile);
-  return count;
-}
-
 // An "EE" is a rewrite of "E" that a preparation or correction step left
 // behind when it failed. It is whole only when that step failed after its
 // last line; a correction that stopped early leaves a shorter one (often
 // empty), and taking it would throw the translation away.
 void adoptLeftoverRewrite(Platform& io, const Text& texts, const Text& rewrite) {
-  if (io.fileExists(texts) && countLines(io, rewrite) < countLines(io, texts)) {
+  if (io.fileExists(texts) &&
+      countLines(io, TextsFile, rewrite) < countLines(io, TextsFile, texts)) {
     io.deleteFiles(rewrite);
     return;
   }

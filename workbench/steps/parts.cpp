@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/flow.h"
 #include "workbench/steps/file_intake.h"
 
 namespace lintrove {
@@ -34,13 +35,7 @@ void deleteStaleParts(Workbench& wb, std::int64_t lastWritten) {
 // the parts of an earlier, longer split that it deletes.
 std::vector<Text> partsTouched(Workbench& wb, const Text& workName) {
   Platform& io = wb.io;
-  io.openFile(WorkFileNumber, workName, FileMode::LineInput);
-  std::int64_t lines = 0;
-  while (!io.atEnd(WorkFileNumber)) {
-    io.readLine(WorkFileNumber);
-    ++lines;
-  }
-  io.closeFile(WorkFileNumber);
+  const std::int64_t lines = countLines(io, WorkFileNumber, workName);
   const std::int64_t written = std::max<std::int64_t>(1, (lines + LinesPerPart - 1) / LinesPerPart);
 
   std::vector<Text> names;
