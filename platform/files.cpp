@@ -327,7 +327,7 @@ Text OpenFile::readByteAccessLine() {
   return line;
 }
 
-Text OpenFile::readItem() {
+LineItem OpenFile::readItem() {
   if (mode_ != FileMode::LineInput) fail(ErrorNumber::BadFileMode, name_);
   requireData();
   scanUntil(nullptr, [](char c) { return c != ' ' && c != '\t'; });
@@ -345,10 +345,10 @@ Text OpenFile::readItem() {
   }
   if (peekData() == ',') {
     ++position_;
-  } else {
-    skipLineEnd();
+    return {.text = std::move(item), .endsLine = false};
   }
-  return item;
+  skipLineEnd();
+  return {.text = std::move(item), .endsLine = true};
 }
 
 void OpenFile::write(std::string_view bytes) {
@@ -449,6 +449,10 @@ Text FileTable::readLine(int number) {
 }
 
 Text FileTable::readItem(int number) {
+  return openOf(number).readItem().text;
+}
+
+LineItem FileTable::readLineItem(int number) {
   return openOf(number).readItem();
 }
 

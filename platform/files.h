@@ -36,6 +36,13 @@ enum class FileMode {
   Output,
 };
 
+// An item of a line-input file, and whether it was the last of its line: a
+// line end or the end of the data came after it, not a comma.
+struct LineItem {
+  Text text;
+  bool endsLine = false;
+};
+
 // One open file. It keeps one window of the file's bytes in memory: reads
 // are served from it and writes land in it until it must move. Defined here
 // so that a byte read or written inside the window, the one operation that
@@ -69,7 +76,7 @@ class OpenFile {
     return true;
   }
   Text readLine();
-  Text readItem();
+  LineItem readItem();
   void write(std::string_view bytes);
   std::uint8_t readByte() {
     const std::int64_t offset = position_ - windowStart_;
@@ -189,6 +196,8 @@ class FileTable {
   // and tabs removed. The delimiter is consumed (CR LF and LF CR as one). No
   // data left -> InputPastEnd.
   Text readItem(int number);
+  // As readItem, also telling whether the item ended its line.
+  LineItem readLineItem(int number);
   // Output (and ByteAccess): the text followed by CR LF.
   void writeLine(int number, std::string_view text);
   // ByteAccess: the byte at the position, which advances. At the end it reads

@@ -212,6 +212,11 @@ Text Platform::readItem(int number) {
   return files_.readItem(number);
 }
 
+LineItem Platform::readLineItem(int number) {
+  checkClosed();
+  return files_.readLineItem(number);
+}
+
 void Platform::writeLine(int number, std::string_view text) {
   checkClosed();
   files_.writeLine(number, text);

@@ -83,6 +83,7 @@ class Platform {
   }
   Text readLine(int number);
   Text readItem(int number);
+  LineItem readLineItem(int number);
   void writeLine(int number, std::string_view text);
   std::uint8_t readByte(int number) {
     checkClosed();

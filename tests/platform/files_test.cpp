@@ -248,28 +248,45 @@ TEST(ReadItem, ItemsAndDelimiters) {
     const char* name;
     std::string bytes;
     std::vector<std::string> items;
+    // For each item what came after it: ',' a comma, 'l' a line end or the
+    // end of the data.
+    std::string endings;
   };
   const std::vector<Case> cases = {
       {.name = "commas and every line end",
        .bytes = "a,b\r\nc\n\rd\re\nf",
-       .items = {"a", "b", "c", "d", "e", "f"}},
-      {.name = "blanks and tabs around", .bytes = " \t a b \t, \tc\t \r\n", .items = {"a b", "c"}},
+       .items = {"a", "b", "c", "d", "e", "f"},
+       .endings = ",lllll"},
+      {.name = "blanks and tabs around",
+       .bytes = " \t a b \t, \tc\t \r\n",
+       .items = {"a b", "c"},
+       .endings = ",l"},
       {.name = "quoted keeps commas and blanks, drops the rest",
        .bytes = "\" x, y \" junk,z",
-       .items = {" x, y ", "z"}},
+       .items = {" x, y ", "z"},
+       .endings = ",l"},
       {.name = "quoted runs over a line end",
        .bytes = "\"l1\r\nl2\",z",
-       .items = {"l1\r\nl2", "z"}},
-      {.name = "quote never closed", .bytes = "\"abc", .items = {"abc"}},
-      {.name = "quote inside an unquoted item", .bytes = "ab\"c,d", .items = {"ab\"c", "d"}},
-      {.name = "empty items", .bytes = ",,x\r\n\r\ny", .items = {"", "", "x", "", "y"}},
+       .items = {"l1\r\nl2", "z"},
+       .endings = ",l"},
+      {.name = "quote never closed", .bytes = "\"abc", .items = {"abc"}, .endings = "l"},
+      {.name = "quote inside an unquoted item",
+       .bytes = "ab\"c,d",
+       .items = {"ab\"c", "d"},
+       .endings = ",l"},
+      {.name = "empty items",
+       .bytes = ",,x\r\n\r\ny",
+       .items = {"", "", "x", "", "y"},
+       .endings = ",,lll"},
       {.name = "placeholder rows",
        .bytes = "[name]        ,          <a1>\r\n{b}           ,          <a2>\r\n",
-       .items = {"[name]", "<a1>", "{b}", "<a2>"}},
+       .items = {"[name]", "<a1>", "{b}", "<a2>"},
+       .endings = ",l,l"},
       {.name = "byte 26 ends the data",
        .bytes = "a,b\x1a"
                 "c,d",
-       .items = {"a", "b"}},
+       .items = {"a", "b"},
+       .endings = ",l"},
   };
   TempDir dir;
   const std::string path = dir.file("items.txt");
@@ -284,6 +301,18 @@ TEST(ReadItem, ItemsAndDelimiters) {
       EXPECT_EQ(files.atEnd(1), i + 1 == c.items.size());
     }
     expectFailure(ErrorNumber::InputPastEnd, [&] { files.readItem(1); });
+    files.close(1);
+
+    // The same items, each telling whether its line ended with it.
+    ASSERT_EQ(c.endings.size(), c.items.size());
+    files.open(1, path, FileMode::LineInput);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      SCOPED_TRACE("line item " + std::to_string(i + 1));
+      const LineItem item = files.readLineItem(1);
+      EXPECT_EQ(item.text, c.items[i]);
+      EXPECT_EQ(item.endsLine, c.endings[i] == 'l');
+    }
+    expectFailure(ErrorNumber::InputPastEnd, [&] { files.readLineItem(1); });
   }
 }
 
