@@ -11,6 +11,7 @@
 
 #include "tests/support/expect_failure.h"
 #include "tests/support/workbench_fixture.h"
+#include "workbench/steps/definitions_file.h"
 
 namespace lintrove {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(DefinitionsTest, ItemsComeBackThroughTheItemReading) {
       {"[name]", "<a1>"},        {"[a, b]", "<a2>"},     {"%(count)s", "<a3>"},
       {"voice/a b.ogg", "<a4>"}, {"  lead", "<a5>"},     {"trail\t", "<a6>"},
       {"x,y,z", "<a7>"},         {"cr\rinside", "<a8>"}, {"[abcdefghijklmnopqrstu]", "<a9>"},
-      {"[say \"hi\"]", "<b1>"},
+      {"[say \"hi\"]", "<b1>"},      {"lf\ninside", "<b2>"}, {"two\r\nlines,", "<b3>"},
   };
   saved(table);
   io.openFile(1, dir.file("Definiciones.txt"), FileMode::LineInput);
@@ -234,6 +235,20 @@ TEST_F(DefinitionsTest, ItemsComeBackThroughTheItemReading) {
   }
   io.closeFile(1);
   EXPECT_EQ(readBack, table);
+
+  // The steps' loading, a row a line, gives the same rows: a quoted item
+  // that holds a line end stays one row.
+  for (std::int64_t row = 1; row <= state.definitionCount; ++row) {
+    state.definitions.at(row, 1).clear();
+    state.definitions.at(row, 2).clear();
+  }
+  state.filePath = dir.folder();
+  LoadDefinitions(wb);
+  Rows loaded;
+  for (std::int64_t row = 1; row <= state.definitionsLoaded; ++row) {
+    loaded.emplace_back(state.definitions.get(row, 1), state.definitions.get(row, 2));
+  }
+  EXPECT_EQ(loaded, table);
 }
 
 }  // namespace

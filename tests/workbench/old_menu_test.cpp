@@ -549,29 +549,36 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// ---- A table file cut short, loaded in a later run ----------------------------
+// ---- A table file edited, loaded in a later run -------------------------------
 
-struct CutTableCase {
+// The rows that the extraction writes for the script of the cases below.
+const std::string FriendRow = "[friend]      ,          <a1>\r\n";
+const std::string HeroRow = "[hero]        ,          <a2>\r\n";
+const std::string FoeRow = "[foe]         ,          <a3>\r\n";
+
+struct EditedTableCase {
   const char* name;
-  std::string lastRow;  // what is left of the table file's last row
+  std::string table;     // "Definiciones.txt" as the later run finds it
+  std::string prepared;  // "E" after the preparation
 };
 
-void PrintTo(const CutTableCase& c, std::ostream* out) {
+void PrintTo(const EditedTableCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class CutTableTest : public OldMenuTest, public ::testing::WithParamInterface<CutTableCase> {};
+class EditedTableTest : public OldMenuTest,
+                        public ::testing::WithParamInterface<EditedTableCase> {};
 
-// One run extracts the script (2) and is closed; then the table file loses the
-// end of its last row. A later start prepares (7), the user translates "E",
-// and correction (8), merge (6) and the change of extensions (9) follow: the
-// name of the row left without a code stays in the text and reaches the
-// script.
-TEST_P(CutTableTest, NameOfARowWithoutItsCodeStaysInTheText) {
-  const CutTableCase& c = GetParam();
+// One run extracts the script (2) and is closed; then the table file is
+// edited. A later start prepares (7), the user translates "E", and correction
+// (8), merge (6) and the change of extensions (9) follow. Each line of the
+// table is one row: the name of a row left without a code stays in the text,
+// every other row keeps its own code, and all names reach the script.
+TEST_P(EditedTableTest, EachLineIsOneRowAndEveryNameReachesTheScript) {
+  const EditedTableCase& c = GetParam();
   const std::string script = file("game.rpy",
                                   "translate spanish strings:\r\n\r\n"
-                                  "    old \"[friend] and [hero] win\"\r\n"
+                                  "    old \"[friend], [hero] and [foe] win\"\r\n"
                                   "    new \"\"\r\n");
   const std::string table = dir.file("Definiciones.txt");
   openEnglishOldMenuOn(script);
@@ -579,48 +586,63 @@ TEST_P(CutTableTest, NameOfARowWithoutItsCodeStaysInTheText) {
   user.whenShows(EnglishDragLine).close();
   runMain();
 
-  const std::string rows = readBytes(table);
-  const auto lastRow = rows.find("[hero]");
-  ASSERT_EQ(rows.substr(0, lastRow), "[friend]      ,          <a1>\r\n");
-  ASSERT_EQ(rows.substr(lastRow), "[hero]        ,          <a2>\r\n");
-  writeBytes(table, rows.substr(0, lastRow) + c.lastRow);
+  ASSERT_EQ(readBytes(table), FriendRow + HeroRow + FoeRow);
+  writeBytes(table, c.table);
 
   // The later run: a new window, and the state as at every start.
-  HeadlessBackend later;
-  Platform laterIo(later);
-  state.reset();
-  Workbench laterWb{laterIo, state};
+  testing::LaterRun later(state);
   std::string prepared;
-  later.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown[2]).drop({script});
-  later.press("3").whenShows(script).press("7").whenShows("FINISHED").press("k");
-  later.whenShows(EnglishDragLine)
+  later.user.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown[2]).drop({script});
+  later.user.press("3").whenShows(script).press("7").whenShows("FINISHED").press("k");
+  later.user.whenShows(EnglishDragLine)
       .call([&] {
         prepared = readBytes(script + "E");
-        writeBytes(script + "E", "<a1> y [hero] ganan\r\n");
+        std::string translated = prepared;
+        translated.replace(translated.find(" and "), 5, " y ");
+        translated.replace(translated.find(" win"), 4, " ganan");
+        writeBytes(script + "E", translated);
       })
       .press("8")
       .whenShows("FINISHED")
       .press("k");
-  later.whenShows(EnglishDragLine).press("6").whenShows("FINISHED").press("k");
-  later.whenShows(EnglishDragLine).press("9").whenShows(EnglishDragLine).after(500).close();
-  EXPECT_THROW(Main(laterWb), WindowClosed);
-  laterIo.closeAllFiles();
+  later.user.whenShows(EnglishDragLine).press("6").whenShows("FINISHED").press("k");
+  later.user.whenShows(EnglishDragLine).press("9").whenShows(EnglishDragLine).after(500).close();
+  later.runMain();
+  later.io.closeAllFiles();
 
-  EXPECT_EQ(prepared, "<a1> and [hero] win\r\n");
+  EXPECT_EQ(prepared, c.prepared + "\r\n");
   EXPECT_EQ(readBytes(script),
             "translate spanish strings:\r\n\r\n"
-            "    old \"[friend] and [hero] win\"\r\n"
-            "    new \"[friend] y [hero] ganan\"\r\n");
-  EXPECT_EQ(readBytes(table), rows.substr(0, lastRow) + c.lastRow);
+            "    old \"[friend], [hero] and [foe] win\"\r\n"
+            "    new \"[friend], [hero] y [foe] ganan\"\r\n");
+  EXPECT_EQ(readBytes(table), c.table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cuts, CutTableTest,
-    ::testing::Values(CutTableCase{"AfterTheName", "[hero]"},
-                      CutTableCase{"AfterTheComma", "[hero]        ,"},
-                      CutTableCase{"InTheBlanksBeforeTheCode", "[hero]        ,     "},
-                      CutTableCase{"CodeDeletedLineEndKept", "[hero]        ,\r\n"}),
-    [](const ::testing::TestParamInfo<CutTableCase>& info) {
+    Tables, EditedTableTest,
+    ::testing::Values(
+        EditedTableCase{"AsTheToolWroteIt", FriendRow + HeroRow + FoeRow,
+                        "<a1>, <a2> and <a3> win"},
+        EditedTableCase{"LastRowCutAfterTheName", FriendRow + HeroRow + "[foe]",
+                        "<a1>, <a2> and [foe] win"},
+        EditedTableCase{"LastRowCutAfterTheComma", FriendRow + HeroRow + "[foe]         ,",
+                        "<a1>, <a2> and [foe] win"},
+        EditedTableCase{"LastRowCutInTheBlanksBeforeTheCode",
+                        FriendRow + HeroRow + "[foe]         ,     ", "<a1>, <a2> and [foe] win"},
+        EditedTableCase{"LastCodeDeletedLineEndKept", FriendRow + HeroRow + "[foe]         ,\r\n",
+                        "<a1>, <a2> and [foe] win"},
+        EditedTableCase{"FirstRowWithoutAComma", "[friend]\r\n" + HeroRow + FoeRow,
+                        "[friend], <a2> and <a3> win"},
+        EditedTableCase{"MiddleRowWithoutAComma", FriendRow + "[hero]\r\n" + FoeRow,
+                        "<a1>, [hero] and <a3> win"},
+        EditedTableCase{"LastRowWithoutACommaLineEndKept", FriendRow + HeroRow + "[foe]\r\n",
+                        "<a1>, <a2> and [foe] win"},
+        EditedTableCase{"EmptyLineBetweenRows", FriendRow + "\r\n" + HeroRow + FoeRow,
+                        "<a1>, <a2> and <a3> win"},
+        EditedTableCase{"CrOnlyLineEnds",
+                        "[friend]      ,          <a1>\r[hero]\r[foe]         ,          <a3>\r",
+                        "<a1>, [hero] and <a3> win"}),
+    [](const ::testing::TestParamInfo<EditedTableCase>& info) {
       return std::string(info.param.name);
     });
 

@@ -286,15 +286,71 @@ TEST_F(LoadDefinitionsTest, ReadsRowsAsExtractionSavedThem) {
   io.openFile(8, dir.file("other"), FileMode::Output);
 }
 
-TEST_F(LoadDefinitionsTest, FileEndingAfterAnItemCountsItsRow) {
-  writeBytes(dir.file("Definiciones.txt"), "[a]           ,          <a1>\r\n[b]");
-  state.definitions.at(2, 2) = "<old>";
+// Each line is one row, whatever another line lacks or holds: a line without
+// a code gives a row with an empty code (never a stale one, never the next
+// line's items), and items after a row's code are dropped.
+TEST_F(LoadDefinitionsTest, EachLineIsOneRow) {
+  const std::string a = "[a]           ,          <a1>";
+  const std::string b = "[b]           ,          <a2>";
+  const std::string c = "[c]           ,          <a3>";
+  const Rows all{{"[a]", "<a1>"}, {"[b]", "<a2>"}, {"[c]", "<a3>"}};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"as the tool writes it", a + "\r\n" + b + "\r\n" + c + "\r\n", all},
+      {"first line without a comma",
+       "[a]\r\n" + b + "\r\n" + c + "\r\n",
+       {{"[a]", ""}, {"[b]", "<a2>"}, {"[c]", "<a3>"}}},
+      {"middle line without a comma",
+       a + "\r\n[b]\r\n" + c + "\r\n",
+       {{"[a]", "<a1>"}, {"[b]", ""}, {"[c]", "<a3>"}}},
+      {"last line without a comma",
+       a + "\r\n" + b + "\r\n[c]\r\n",
+       {{"[a]", "<a1>"}, {"[b]", "<a2>"}, {"[c]", ""}}},
+      {"file ending after a name",
+       a + "\r\n" + b + "\r\n[c]",
+       {{"[a]", "<a1>"}, {"[b]", "<a2>"}, {"[c]", ""}}},
+      {"file ending after a comma",
+       a + "\r\n" + b + "\r\n[c]    ,",
+       {{"[a]", "<a1>"}, {"[b]", "<a2>"}, {"[c]", ""}}},
+      {"comma without a code",
+       a + "\r\n[b]   ,   \r\n" + c + "\r\n",
+       {{"[a]", "<a1>"}, {"[b]", ""}, {"[c]", "<a3>"}}},
+      {"empty line",
+       a + "\r\n\r\n" + b + "\r\n",
+       {{"[a]", "<a1>"}, {"", ""}, {"[b]", "<a2>"}}},
+      {"line of blanks",
+       "  \t \r\n" + a + "\r\n",
+       {{"", ""}, {"[a]", "<a1>"}}},
+      {"CR line ends", a + "\r[b]\r" + c + "\r",
+       {{"[a]", "<a1>"}, {"[b]", ""}, {"[c]", "<a3>"}}},
+      {"LF and LF CR line ends", a + "\n[b]\n\r" + c + "\n\r", {{"[a]", "<a1>"}, {"[b]", ""}, {"[c]", "<a3>"}}},
+      {"items after the code",
+       a + ", <x9>, \"q,\r\nr\"\r\n" + b + "\r\n",
+       {{"[a]", "<a1>"}, {"[b]", "<a2>"}}},
+      {"quoted name over a line end",
+       "\"x\r\ny\"     ,          <a1>\r\n" + b + "\r\n",
+       {{"x\r\ny", "<a1>"}, {"[b]", "<a2>"}}},
+      {"byte 26 ends the data", a + "\r\n[b]\x1a" + c + "\r\n", {{"[a]", "<a1>"}, {"[b]", ""}}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    writeBytes(dir.file("Definiciones.txt"), t.bytes);
+    for (std::int64_t row = 1; row <= 4; ++row) state.definitions.at(row, 2) = "<old>";
 
-  LoadDefinitions(wb);
+    LoadDefinitions(wb);
 
-  EXPECT_EQ(state.definitionsLoaded, 2);
-  EXPECT_EQ(state.definitions.get(2, 1), "[b]");
-  EXPECT_EQ(state.definitions.get(2, 2), "<old>");
+    ASSERT_EQ(state.definitionsLoaded, static_cast<std::int64_t>(t.rows.size()));
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      SCOPED_TRACE("row " + std::to_string(i + 1));
+      const auto row = static_cast<std::int64_t>(i + 1);
+      EXPECT_EQ(state.definitions.get(row, 1), t.rows[i].first);
+      EXPECT_EQ(state.definitions.get(row, 2), t.rows[i].second);
+    }
+  }
 }
 
 TEST_F(LoadDefinitionsTest, MissingFileKeepsTableAndCount) {
