@@ -1,7 +1,8 @@
 // The old menu, run from Main on the headless backend: its screen in each
 // language, the current file taken from drops, the keys without a step, key
-// 0, the keys left waiting after a step, a table file cut short and loaded in
-// a later run, and a whole translation done by hand.
+// 0, the keys left waiting after a step, a table file edited and loaded in a
+// later run, two scripts in two folders one after the other, and a whole
+// translation done by hand.
 #include "workbench/old_menu.h"
 
 #include <gtest/gtest.h>
@@ -645,6 +646,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EditedTableCase>& info) {
       return std::string(info.param.name);
     });
+
+// ---- Two scripts in two folders, one after the other ----------------------------
+
+// Each script was extracted and prepared in a run of its own, so each folder's
+// table gives <a1> to another name. In a later run the user corrects (8) and
+// splits (1) the first script, then drops the second and does the same: each
+// step works beside the current file, so each gets its own folder's names
+// back and its parts beside it.
+TEST_F(OldMenuTest, EachScriptTakesItsOwnFoldersTableAndParts) {
+  struct Script {
+    std::string path;
+    std::string name;  // its one bracketed name
+  };
+  const std::vector<Script> scripts = {
+      {folder("first") + "/game.rpy", "[hero]"},
+      {folder("second") + "/game.rpy", "[friend]"},
+  };
+  const auto folderOf = [](const Script& s) {
+    return std::filesystem::path(s.path).parent_path().string() + "/";
+  };
+  // Presses `key` once the menu shows, not so soon that its drawing takes it.
+  const auto pressOnMenu = [](HeadlessBackend& user, const char* key) {
+    user.whenShows(EnglishDragLine).after(300).press(key);
+  };
+
+  for (const Script& s : scripts) {
+    writeBytes(s.path, "    old \"" + s.name + " wins\"\r\n    new \"\"\r\n");
+    testing::LaterRun run(state);
+    run.user.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown[2]).drop({s.path});
+    run.user.press("3").whenShows(s.path);
+    for (const char* key : {"2", "7"}) {
+      pressOnMenu(run.user, key);
+      run.user.whenShows("FINISHED").press("k");
+    }
+    run.user.whenShows(EnglishDragLine).after(300).close();
+    run.runMain();
+    ASSERT_EQ(readBytes(folderOf(s) + "Definiciones.txt"),
+              s.name + std::string(14 - s.name.size(), ' ') + ",          <a1>\r\n");
+    ASSERT_EQ(readBytes(s.path + "E"), "<a1> wins\r\n");
+    writeBytes(s.path + "E", "<a1> gana\r\n");  // translated outside the tool
+  }
+
+  testing::LaterRun later(state);
+  later.user.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown[2]);
+  later.user.press("3");
+  for (const Script& s : scripts) {
+    later.user.whenShows(EnglishDragLine).after(300).drop({s.path}).whenShows(s.path);
+    pressOnMenu(later.user, "8");
+    later.user.whenShows("FINISHED").press("k");
+    pressOnMenu(later.user, "1");
+  }
+  later.user.whenShows(EnglishDragLine).after(300).close();
+  later.runMain();
+  later.io.closeAllFiles();
+
+  for (const Script& s : scripts) {
+    SCOPED_TRACE(s.path);
+    EXPECT_EQ(readBytes(s.path + "E"), s.name + " gana\r\n");
+    EXPECT_EQ(readBytes(folderOf(s) + "Texto 1.txt"), s.name + " gana\r\n");
+  }
+  EXPECT_FALSE(exists(dir.file("Texto 1.txt")));
+}
 
 // ---- A whole translation by hand ----------------------------------------------
 

@@ -92,9 +92,9 @@ void CorrectText(Workbench& wb) {
   io.clearScreen();
   io.setColor(Grey);
   closeFilesOneToFive(io);
-  // "Definiciones.txt" beside the script also in a run that has not yet
-  // extracted or prepared it.
-  SplitFileNameWhenNoFolder(wb);
+  // "Definiciones.txt" beside the current file, also when an earlier step
+  // worked on a script in another folder or none has run since the start.
+  SplitFileName(wb);
 
   const Text translatedName = state.nombrearchivo + "E";
   const Text extractedName = state.nombrearchivo + "E1";

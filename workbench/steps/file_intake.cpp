@@ -41,10 +41,6 @@ void SplitFileName(Workbench& wb) {
   state.fileExt = mid(name, dot);
 }
 
-void SplitFileNameWhenNoFolder(Workbench& wb) {
-  if (wb.state.filePath.empty() && !wb.state.nombrearchivo.empty()) SplitFileName(wb);
-}
-
 void RefuseWorkFilesOver(const Text& kept, const std::vector<Text>& workFiles) {
   for (const Text& workFile : workFiles) {
     if (sameFile(workFile, kept)) throw Failure(ErrorNumber::PathFileAccessError, workFile);

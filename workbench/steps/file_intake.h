@@ -13,11 +13,6 @@ namespace lintrove {
 // backslash does. Changes nothing else, prints nothing, opens no file.
 void SplitFileName(Workbench& wb);
 
-// SplitFileName when filePath is empty (no step has set it since the start)
-// and there is a current file, so that a step run from the old menu after a
-// restart finds its files beside the script, not in the working folder.
-void SplitFileNameWhenNoFolder(Workbench& wb);
-
 // Fails with 75 when one of `workFiles`, which a step is about to delete,
 // empty or write, is `kept` itself: the same file under another case,
 // another spelling of its path or a link. Called before the step changes

@@ -50,7 +50,7 @@ std::vector<Text> partsTouched(Workbench& wb, const Text& workName) {
 
 void SplitText(Workbench& wb) {
   Platform& io = wb.io;
-  SplitFileNameWhenNoFolder(wb);
+  SplitFileName(wb);
   const State& state = wb.state;
   const Text workName = state.nombrearchivo + "E";
   std::int64_t partNumber = 0;
@@ -87,7 +87,7 @@ void SplitText(Workbench& wb) {
 
 void JoinParts(Workbench& wb) {
   Platform& io = wb.io;
-  SplitFileNameWhenNoFolder(wb);
+  SplitFileName(wb);
   const State& state = wb.state;
   const Text workName = state.nombrearchivo + "E";
   std::int64_t partNumber = 1;

@@ -3,9 +3,10 @@
 //
 // The parts are filePath + "Texto" + number text + ".txt": «Texto 1.txt»,
 // «Texto 2.txt», ... Part k holds lines 5000·(k − 1) + 1 to 5000·k. Both steps
-// use filePath as the last SplitFileName left it (the current file's folder
-// when no step has set it since the start), print each part's full name at
-// the cursor when they open it, and neither closes numbers 1 to 5 first.
+// first set filePath to the current file's folder (SplitFileName), so the
+// parts lie beside the current file whatever step ran before, print each
+// part's full name at the cursor when they open it, and neither closes
+// numbers 1 to 5 first.
 #pragma once
 
 #include "workbench/state.h"
