@@ -223,7 +223,7 @@ TEST_F(DefinitionsTest, ItemsComeBackThroughTheItemReading) {
       {"[name]", "<a1>"},        {"[a, b]", "<a2>"},     {"%(count)s", "<a3>"},
       {"voice/a b.ogg", "<a4>"}, {"  lead", "<a5>"},     {"trail\t", "<a6>"},
       {"x,y,z", "<a7>"},         {"cr\rinside", "<a8>"}, {"[abcdefghijklmnopqrstu]", "<a9>"},
-      {"[say \"hi\"]", "<b1>"},      {"lf\ninside", "<b2>"}, {"two\r\nlines,", "<b3>"},
+      {"[say \"hi\"]", "<b1>"},  {"lf\ninside", "<b2>"}, {"two\r\nlines,", "<b3>"},
   };
   saved(table);
   io.openFile(1, dir.file("Definiciones.txt"), FileMode::LineInput);
