@@ -163,8 +163,8 @@ inline std::vector<bool> inStringsBlocks(const std::vector<std::string>& lines) 
     while (line.ends_with(' ')) line.remove_suffix(1);
     if (line.starts_with("translate ") && line.ends_with("strings:")) {
       block = true;
-    } else if (!lines[at].empty() && std::string_view(" \t#").find(lines[at][0]) ==
-                                         std::string_view::npos) {
+    } else if (!lines[at].empty() &&
+               std::string_view(" \t#").find(lines[at][0]) == std::string_view::npos) {
       block = false;
     }
     inside[at] = block;

@@ -464,8 +464,9 @@ translate french strings:
 
 // A strings block with a translator's note and a pair an editor commented
 // out, between dialogue blocks whose comments are their sources.
-constexpr std::string_view CommentsInStringsBlock = "\xEF\xBB\xBF"
-                                                    R"(# game/script.rpy:10
+constexpr std::string_view CommentsInStringsBlock =
+    "\xEF\xBB\xBF"
+    R"(# game/script.rpy:10
 translate portuguese start_a1b2c3d4:
 
     # e "Hello"

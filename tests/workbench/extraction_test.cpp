@@ -151,8 +151,9 @@ const std::string EqualsInTexts = R"(    e "Your grade = F"
 
 // Comments of a strings block are notes and commented pairs, not sources;
 // outside one they are sources again. The second header ends in blanks.
-const std::string StringsBlockComments = "\xEF\xBB\xBF"
-                                         R"(translate portuguese strings:
+const std::string StringsBlockComments =
+    "\xEF\xBB\xBF"
+    R"(translate portuguese strings:
 
     # editor.rpy:12
     # description for the option: "Editra"
@@ -227,8 +228,8 @@ const LineCase LineCases[] = {
     {"EscapedBackslashesBottom",
      3,
      EscapedBackslashes,
-     {R"(C:\\)", R"(Impair \\" dedans)", R"(Quatre \\\\)", R"(Chemin / ou \\)",
-      R"(Impair \\" fin)", "suivant"}},
+     {R"(C:\\)", R"(Impair \\" dedans)", R"(Quatre \\\\)", R"(Chemin / ou \\)", R"(Impair \\" fin)",
+      "suivant"}},
     {"EqualsInTextsBottom",
      3,
      EqualsInTexts,
