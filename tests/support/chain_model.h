@@ -102,13 +102,16 @@ inline void translateInPlace(const std::string& path) {
 
 // The same translation seen on the script's own quoted text: letters of tags
 // "{...}", bracketed names "[...]", percent-style items "%(...)s" and the
-// byte after a backslash ("\n", "\"") stay as they are.
+// byte after a backslash ("\n", "\"") stay as they are. A doubled "{{" or
+// "[[" is a literal brace or bracket, which opens nothing.
 inline std::string translateSource(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
     std::size_t keepTo = at;
-    if (c == '{') {
+    if ((c == '{' || c == '[') && at + 1 < text.size() && text[at + 1] == c) {
+      keepTo = at + 1;
+    } else if (c == '{') {
       keepTo = text.find('}', at);
     } else if (c == '<') {
       keepTo = text.find('>', at);  // the translator takes it for a marker
@@ -135,13 +138,38 @@ inline bool hasQuote(std::string_view line) {
 }
 
 // The opening quote of the last string of `line` ("Ana" "Hi": the third
-// quote), escaped quotes not counted.
+// quote), escaped quotes (after an odd number of backslashes) not counted.
 inline std::size_t lastStringOpening(std::string_view line) {
   std::vector<std::size_t> quotes;
+  std::size_t backslashes = 0;
   for (std::size_t at = 0; at < line.size(); ++at) {
-    if (line[at] == '"' && (at == 0 || line[at - 1] != '\\')) quotes.push_back(at);
+    if (line[at] == '"' && backslashes % 2 == 0) quotes.push_back(at);
+    backslashes = line[at] == '\\' ? backslashes + 1 : 0;
   }
   return quotes.size() >= 2 ? quotes[quotes.size() - 2] : line.find('"');
+}
+
+// Whether each line of `lines` stands in a `translate <language> strings:`
+// block: from its header (after a byte order mark, as a combined file holds
+// one at the start of each file) up to the next line that begins with a byte
+// other than a blank, a tab or "#".
+inline std::vector<bool> inStringsBlocks(const std::vector<std::string>& lines) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  std::vector<bool> inside(lines.size());
+  bool block = false;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    std::string_view line = lines[at];
+    if (line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+    while (line.ends_with(' ')) line.remove_suffix(1);
+    if (line.starts_with("translate ") && line.ends_with("strings:")) {
+      block = true;
+    } else if (!lines[at].empty() &&
+               std::string_view(" \t#").find(lines[at][0]) == std::string_view::npos) {
+      block = false;
+    }
+    inside[at] = block;
+  }
+  return inside;
 }
 
 // Puts `text` into the last string of `line`.
@@ -165,12 +193,13 @@ inline std::string translatedText(std::string_view source) {
 // then its translation lines in the same order: the n-th of those keeps its
 // own beginning and end and holds, between its first and last quote, the
 // text of the n-th comment as translated. In a strings block the line below
-// each "    old " line is its "new" line, which takes the old text so. Every
-// other line stays as it was.
+// each "    old " line is its "new" line, which takes the old text so; a
+// comment there is no source, only a note. Every other line stays as it was.
 inline std::vector<std::string> expectedMerge(std::string_view script) {
   std::vector<std::string> lines = splitLines(script);
-  const auto isSource = [](const std::string& line) {
-    return line.starts_with("    # ") && hasQuote(line);
+  const std::vector<bool> strings = inStringsBlocks(lines);
+  const auto isSource = [&](std::size_t at) {
+    return lines[at].starts_with("    # ") && hasQuote(lines[at]) && !strings[at];
   };
   for (std::size_t at = 0; at < lines.size();) {
     if (lines[at].starts_with("    old ") && hasQuote(lines[at]) && at + 1 < lines.size()) {
@@ -178,12 +207,12 @@ inline std::vector<std::string> expectedMerge(std::string_view script) {
       at += 2;
       continue;
     }
-    if (!isSource(lines[at])) {
+    if (!isSource(at)) {
       ++at;
       continue;
     }
     std::size_t end = at;
-    while (end < lines.size() && isSource(lines[end])) ++end;
+    while (end < lines.size() && isSource(end)) ++end;
     const std::size_t sources = end - at;
     for (std::size_t k = 0; k < sources && end + k < lines.size(); ++k) {
       if (hasQuote(lines[end + k])) putText(lines[end + k], translatedText(lines[at + k]));

@@ -368,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Drops, NewestDropTest, ::testing::ValuesIn(newestDropCa
 
 // ---- Real translation files ---------------------------------------------
 
-std::string theQuestion(std::string_view path) {
-  return readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/game/tl/" + std::string(path));
+std::string testData(std::string_view path) {
+  return readBytes(std::string(LINTROVE_TEST_DATA) + "/" + std::string(path));
 }
 
 // A translation file of a voiced game as Ren'Py writes it: voiced blocks,
@@ -425,10 +425,78 @@ translate french strings:
     new "Commencer"
 )";
 
+// Texts whose "= " and string-prefix letters only look like an assignment,
+// beside real assignments that take no text.
+constexpr std::string_view EqualsInTexts = R"(# game/script.rpy:50
+translate french start_a1b2c3d4:
+
+    # e "Your grade = F"
+    e "Ta note = F"
+
+# game/script.rpy:52
+translate french start_b2c3d4e5:
+
+    # e "Set x = rb" with dissolve
+    e "Mets x = rb" with dissolve
+
+# game/script.rpy:54
+translate french start_c3d4e5f6:
+
+    # "Total = "
+    "Total = "
+
+translate french python:
+    config.window_title = u"Le titre"
+    gui.about = "Un jeu"
+
+# game/script.rpy:56
+translate french start_d4e5f6a7:
+
+    # e "Grade = u"
+    e "Note = u"
+
+translate french strings:
+
+    # script.rpy:60
+    old "Pick x = f"
+    new "Choisis x = f"
+)";
+
+// A strings block with a translator's note and a pair an editor commented
+// out, between dialogue blocks whose comments are their sources.
+constexpr std::string_view CommentsInStringsBlock =
+    "\xEF\xBB\xBF"
+    R"(# game/script.rpy:10
+translate portuguese start_a1b2c3d4:
+
+    # e "Hello"
+    e "Olá"
+
+translate portuguese strings:
+
+    # editor.rpy:12
+    # description for the option: "Editra"
+    old "Editra"
+    new "Editra"
+
+    # old "Disable"
+    # new "Desactivar"
+
+    # screens.rpy:40
+    old "Start"
+    new "Começar"
+
+# game/script.rpy:20
+translate portuguese start_b2c3d4e5:
+
+    # e "Goodbye"
+    e "Adeus"
+)";
+
 struct RealFilesCase {
   const char* name;
-  std::vector<std::string> files;  // under tl/, dropped together
-  std::string voiced;              // or a file written by the test
+  std::vector<std::string> files;  // under tests/data, dropped together
+  std::string written;             // or a file written by the test
 };
 
 void PrintTo(const RealFilesCase& c, std::ostream* out) {
@@ -444,9 +512,9 @@ TEST_P(RealFilesTest, EveryTranslationLineTakesTheTextOfItsOwnSource) {
   const RealFilesCase& c = GetParam();
   std::vector<Text> dropped;
   for (const std::string& path : c.files) {
-    dropped.push_back(file(path.substr(path.find('/') + 1), theQuestion(path)));
+    dropped.push_back(file(path.substr(path.rfind('/') + 1), testData(path)));
   }
-  if (!c.voiced.empty()) dropped.push_back(file("voiced.rpy", c.voiced));
+  if (!c.written.empty()) dropped.push_back(file("written.rpy", c.written));
   const std::string current = dropped.size() == 1 ? dropped.front() : dir.file("Textos.rpy");
   std::string source;
   dropOntoChain(English, dropped);
@@ -475,10 +543,14 @@ TEST_P(RealFilesTest, EveryTranslationLineTakesTheTextOfItsOwnSource) {
 
 const RealFilesCase realFilesCases[] = {
     {"FrenchFourFiles",
-     {"french/common.rpy", "french/options.rpy", "french/screens.rpy", "french/script.rpy"},
+     {"thequestion/game/tl/french/common.rpy", "thequestion/game/tl/french/options.rpy",
+      "thequestion/game/tl/french/screens.rpy", "thequestion/game/tl/french/script.rpy"},
      ""},
-    {"KoreanOptions", {"korean/options.rpy"}, ""},
+    {"KoreanOptions", {"thequestion/game/tl/korean/options.rpy"}, ""},
     {"Voiced", {}, std::string(VoicedScript)},
+    {"EscapedBackslash", {"launcher/game/tl/greek/launcher.rpy"}, ""},
+    {"EqualsInTexts", {}, std::string(EqualsInTexts)},
+    {"CommentsInStringsBlock", {}, std::string(CommentsInStringsBlock)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RealFilesTest, ::testing::ValuesIn(realFilesCases),
@@ -500,6 +572,50 @@ TEST(ChainModel, VoicedBlocksPairEachCommentWithItsOwnLine) {
   expected[42] = R"(    e "HELLO AGAIN.")";
   expected[48] = R"(    new "START")";
   EXPECT_EQ(expectedMerge(VoicedScript), expected);
+}
+
+// The model pinned on the shapes whose quotes and comments are easy to
+// misread: the "new" line closed after an escaped backslash and the one below
+// it take their own "old" texts, texts holding "= " take theirs, assignments
+// stay, and a strings block's comments are sources of nothing.
+TEST(ChainModel, EachLineTakesItsOwnSourceAcrossMisleadingShapes) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::pair<std::size_t, std::string>> changed;  // 0-based line, merged line
+  };
+  const Case cases[] = {
+      {"EscapedBackslash",
+       testData("launcher/game/tl/greek/launcher.rpy"),
+       {{3, R"(    new "ERROR")"},
+        {7, R"(    new "WHILE [what!qt], AN ERROR OCCURED:")"},
+        {11, R"(    new "[exception!q]")"},
+        {15, R"(    new "TEXT INPUT MAY NOT CONTAIN THE {{ OR [[ CHARACTERS.")"},
+        {19, R"(    new "FILE AND DIRECTORY NAMES MAY NOT CONTAIN / OR \\.")"},
+        {23, R"(    new "FILE AND DIRECTORY NAMES MUST CONSIST OF ASCII CHARACTERS.")"},
+        {27, R"(    new "PROCESSING")"},
+        {31, R"(    new "QUESTION")"},
+        {35, R"(    new "CHOICE")"}}},
+      {"EqualsInTexts",
+       std::string(EqualsInTexts),
+       {{4, R"(    e "YOUR GRADE = F")"},
+        {10, R"(    e "SET X = RB" with dissolve)"},
+        {16, R"(    "TOTAL = ")"},
+        {26, R"(    e "GRADE = U")"},
+        {32, R"(    new "PICK X = F")"}}},
+      {"CommentsInStringsBlock",
+       std::string(CommentsInStringsBlock),
+       {{4, R"(    e "HELLO")"},
+        {11, R"(    new "EDITRA")"},
+        {18, R"(    new "START")"},
+        {24, R"(    e "GOODBYE")"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected = splitLines(c.script);
+    for (const auto& [index, line] : c.changed) expected.at(index) = line;
+    EXPECT_EQ(expectedMerge(c.script), expected);
+  }
 }
 
 // ---- The keys ------------------------------------------------------------

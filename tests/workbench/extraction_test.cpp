@@ -121,6 +121,66 @@ const std::string Assignments = R"(translate korean python:
     new "n = \"q\""
 )";
 
+// A quote after an odd number of backslashes is escaped; after an even
+// number it closes the string, whose text keeps its backslashes.
+const std::string EscapedBackslashes = R"(    # e "C:\\"
+    e "C:\\"
+    # e "Odd \\\" inside"
+    e "Impair \\\" dedans"
+    # e "Four \\\\" with fade
+    e "Quatre \\\\" with fade
+    old "Path / or \\"
+    new "Chemin / ou \\"
+    old "Odd \\\" end"
+    new "Impair \\\" fin"
+    old "next"
+    new "suivant"
+)";
+
+// "= ", prefix letters and a quote inside a text, beside assignments.
+const std::string EqualsInTexts = R"(    e "Your grade = F"
+    e "Set x = rb" with dissolve
+    "Pick x = f"
+    e "Total = "
+    e "Say \"x\" = u"
+    config.window_title = u"Title"
+    gui.x = "y"
+    $ t = "a = b"
+    e "Done"
+)";
+
+// Comments of a strings block are notes and commented pairs, not sources;
+// outside one they are sources again. The second header ends in blanks.
+const std::string StringsBlockComments =
+    "\xEF\xBB\xBF"
+    R"(translate portuguese strings:
+
+    # editor.rpy:12
+    # description for the option: "Editra"
+    old "Editra"
+    new "Editra"
+
+    # old "Disable"
+    # new "Desactivar"
+# "a comment at the margin"
+	# "a tab"
+    # voice "v.ogg"
+    old "Start"
+    new "Começar"
+
+translate portuguese start_1a2b:
+
+    # e "Hello"
+    # old "Disable"
+    e "Olá"
+
+translate portuguese strings:  
+    # old "x"
+    old "End"
+label after:
+    # e "after"
+)";
+
 const std::string OddIndents =
     "\te \"tab\"\n\told \"tab old\"\n   # e \"three blanks\"\n"
     "     old \"five blanks\"\n    #e \"no blank\"\n";
@@ -161,6 +221,35 @@ const LineCase LineCases[] = {
     {"CommentsTop", 2, CommentLines, {"Start"}},
     {"CommentsBottom", 3, CommentLines, {"Empezar"}},
     {"AssignmentsBottom", 3, Assignments, {"x = y", "uses = ubr", "n = \"q\""}},
+    {"EscapedBackslashesTop",
+     2,
+     EscapedBackslashes,
+     {R"(C:\\)", R"(Odd \\" inside)", R"(Four \\\\)", R"(Path / or \\)", R"(Odd \\" end)", "next"}},
+    {"EscapedBackslashesBottom",
+     3,
+     EscapedBackslashes,
+     {R"(C:\\)", R"(Impair \\" dedans)", R"(Quatre \\\\)", R"(Chemin / ou \\)", R"(Impair \\" fin)",
+      "suivant"}},
+    {"EqualsInTextsBottom",
+     3,
+     EqualsInTexts,
+     {"Your grade = F", "Set x = rb", "Pick x = f", "Total = ", "Say \"x\" = u", "Done"}},
+    {"StringsBlockCommentsTop",
+     2,
+     StringsBlockComments,
+     {"Editra", "Start", "Hello", "Disable", "End", "after"}},
+    {"StringsBlockCommentsBottom", 3, StringsBlockComments, {"Editra", "Começar", "Olá"}},
+    // A byte order mark begins each file of a combined one.
+    {"StringsBlockAfterByteOrderMark",
+     2,
+     "    # e \"Hi\"\n\xEF\xBB\xBFtranslate french strings:\n    # \"note\"\n    old \"a\"\n",
+     {"Hi", "a"}},
+    // Every line counts for the block's end, one that a string runs over too.
+    {"StringOverLinesEndsStringsBlock",
+     2,
+     "translate french strings:\n    old \"one\ntwo\"\n    # \"x\"\n",
+     {"one<LF>two", "x"}},
+    {"IndentedHeaderOpensNoBlock", 2, "  translate french strings:\n    # \"x\"\n", {"x"}},
     {"OddIndentsTop", 2, OddIndents, {}},
     {"OddIndentsBottom", 3, OddIndents, {"tab", "tab old", "five blanks"}},
     // A literal "@#" is text like any other.

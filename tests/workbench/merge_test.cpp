@@ -50,6 +50,15 @@ const LineCase lineCases[] = {
     {"GrawlixAfterTheText", R"(    e "Hello" # @#)", "Hola", R"(    e "Hola" # @#)"},
     {"GrawlixBesideEscapedQuotes", R"(    e "Say \"@#\"")", R"(Di "@#")", R"(    e "Di \"@#\"")"},
     {"EscapedQuoteInTranslation", R"(    e "Hello")", R"(Dijo \"no\")", R"(    e "Dijo \\"no\\"")"},
+    // After an even number of backslashes a quote is bare: the text keeps
+    // its backslashes, the line its escaped ones.
+    {"EscapedBackslashClosesTheString", R"(    new "Path / or \\")", R"(Chemin / ou \\)",
+     R"(    new "Chemin / ou \\")"},
+    {"EscapedBackslashThenEscapedQuote", R"(    e "Odd \\\" end")", R"(Impair \\" fin)",
+     R"(    e "Impair \\\" fin")"},
+    {"FourBackslashes", R"(    e "Four \\\\" with fade)", R"(Quatre \\\\)",
+     R"(    e "Quatre \\\\" with fade)"},
+    {"EscapedBackslashBeforeTheText", R"(    "C:\\" "Hello")", "Hola", R"(    "C:\\" "Hola")"},
     {"LastByteAfterClosingQuote", R"(    e "Hello":)", "Hola", R"(    e "Hola":)"},
     {"LineFeeds", R"(    e "Hello")", "Hola<LF>mundo<LF>", "    e \"Hola\nmundo\n\""},
     {"UnicodeKept", R"(    e "Hello")", "¿Qué tal? ñ", R"(    e "¿Qué tal? ñ")"},
@@ -151,8 +160,14 @@ const SelectionCase selectionCases[] = {
      "dos\"\n"
      "    e \"Bye\"\n",
      "Adios\n", "    # e \"one\r\ntwo\"\r\n    e \"uno\r\ndos\"\r\n    e \"Adios\"\r\n"},
-    {"AssignmentsCopied", "    $ name = \"Bob\"\n    e \"a = \"b\"\"\n    e \"Hi\"\n", "Hola\n",
-     "    $ name = \"Bob\"\r\n    e \"a = \"b\"\"\r\n    e \"Hola\"\r\n"},
+    {"AssignmentsCopied", "    $ name = \"Bob\"\n    $ t = \"a = b\"\n    e \"Hi\"\n", "Hola\n",
+     "    $ name = \"Bob\"\r\n    $ t = \"a = b\"\r\n    e \"Hola\"\r\n"},
+    // "= " inside a string is text; so is a prefix letter after it.
+    {"EqualsInTextsSelected",
+     "    e \"Your grade = F\"\n    e \"Set x = rb\"\n    \"Pick x = f\"\n    e \"Total = \"\n"
+     "    e \"a = \"b\"\"\n",
+     "1\n2\n3\n4\n5\n",
+     "    e \"1\"\r\n    e \"2\"\r\n    \"3\"\r\n    e \"4\"\r\n    e \"a = \"b\"5\"\r\n"},
     {"VoicedBlock", "    # voice \"a.ogg\"\n    # e \"Hi\"\n    voice \"a.ogg\"\n    e \"Hi\"\n",
      "a.ogg\nHola\n",
      "    # voice \"a.ogg\"\r\n    # e \"Hi\"\r\n    voice \"a.ogg\"\r\n    e \"Hola\"\r\n"},
@@ -170,8 +185,8 @@ const SelectionCase selectionCases[] = {
     {"FiveBlankIndentTakesNoText", "        \"Say \\\"x\\\"\"\n     e \"Hi\"\n    e \"Hi\"\n",
      "Hola\n", "        \"Say \\\"x\\\"\"\r\n     e \"Hi\"\r\n    e \"Hola\"\r\n"},
     {"TabIndentSelected", "\te \"Hello\"\n", "Hola\n", "\te \"Hola\"\r\n"},
-    {"BackslashBeforeClosingQuote", "    e \"C:\\\\\"\n    e \"Hi\"\n", "Hola\n",
-     "    e \"C:\\\\\"\r\n    e \"Hola\"\r\n"},
+    {"BackslashBeforeClosingQuote", "    e \"C:\\\\\"\n    e \"Hi\"\n", "D:\\\\\nHola\n",
+     "    e \"D:\\\\\"\r\n    e \"Hola\"\r\n"},
     {"GrawlixInUnselectedLines", "# a @# b\n    # e \"@#\"\n", "",
      "# a @# b\r\n    # e \"@#\"\r\n"},
     {"CrLfInput", "    # e \"Hi\"\r\n    e \"Hi\"\r\n", "Hola\r\n",
@@ -283,6 +298,74 @@ const MeetingCase meetingCases[] = {
      "    c = \"plain\"\r\n"
      "    old \"Start\"\r\n"
      "    new \"t1\"\r\n"},
+    {"EscapedBackslashes",
+     R"(    # e "C:\\"
+    e "C:\\"
+    # e "Odd \\\" inside"
+    e "Impair \\\" dedans"
+    old "Path / or \\"
+    new "Chemin / ou \\"
+    old "next"
+    new "suivant"
+)",
+     {R"(C:\\)", R"(Odd \\" inside)", R"(Path / or \\)", "next"},
+     {R"(C:\\)", R"(Impair \\" dedans)", R"(Chemin / ou \\)", "suivant"},
+     "    # e \"C:\\\\\"\r\n"
+     "    e \"t1\"\r\n"
+     "    # e \"Odd \\\\\\\" inside\"\r\n"
+     "    e \"t2\"\r\n"
+     "    old \"Path / or \\\\\"\r\n"
+     "    new \"t3\"\r\n"
+     "    old \"next\"\r\n"
+     "    new \"t4\"\r\n"},
+    {"EqualsInTexts",
+     "    # e \"Your grade = F\"\n"
+     "    e \"Ta note = F\"\n"
+     "    # \"Total = \"\n"
+     "    \"Total = \"\n"
+     "translate french python:\n"
+     "    config.window_title = u\"Titre\"\n"
+     "    gui.x = \"y\"\n"
+     "translate french strings:\n"
+     "    old \"Pick x = f\"\n"
+     "    new \"Choisis x = f\"\n",
+     {"Your grade = F", "Total = ", "Pick x = f"},
+     {"Ta note = F", "Total = ", "Choisis x = f"},
+     "    # e \"Your grade = F\"\r\n"
+     "    e \"t1\"\r\n"
+     "    # \"Total = \"\r\n"
+     "    \"t2\"\r\n"
+     "translate french python:\r\n"
+     "    config.window_title = u\"Titre\"\r\n"
+     "    gui.x = \"y\"\r\n"
+     "translate french strings:\r\n"
+     "    old \"Pick x = f\"\r\n"
+     "    new \"t3\"\r\n"},
+    {"StringsBlockComments",
+     "translate portuguese strings:\n"
+     "    # description for the option: \"Editra\"\n"
+     "    old \"Editra\"\n"
+     "    new \"Editra\"\n"
+     "    # old \"Disable\"\n"
+     "    # new \"Desactivar\"\n"
+     "    old \"Start\"\n"
+     "    new \"Começar\"\n"
+     "translate portuguese start_1:\n"
+     "    # e \"Hello\"\n"
+     "    e \"Olá\"\n",
+     {"Editra", "Start", "Hello"},
+     {"Editra", "Começar", "Olá"},
+     "translate portuguese strings:\r\n"
+     "    # description for the option: \"Editra\"\r\n"
+     "    old \"Editra\"\r\n"
+     "    new \"t1\"\r\n"
+     "    # old \"Disable\"\r\n"
+     "    # new \"Desactivar\"\r\n"
+     "    old \"Start\"\r\n"
+     "    new \"t2\"\r\n"
+     "translate portuguese start_1:\r\n"
+     "    # e \"Hello\"\r\n"
+     "    e \"t3\"\r\n"},
     {"Grawlix",
      "# @# stays\n"
      "    # e \"What the @#$%!\"\n"

@@ -30,14 +30,45 @@ constexpr std::array<std::string_view, 5> StaleSuffixes = {"E", "E1", "E2", "EE"
 
 enum class Taken { No, Text, Voice };
 
+// Whether the lines seen so far leave the script inside a `translate
+// <language> strings:` block. Ren'Py writes no source comment there: a quoted
+// "    # " line in it is a translator's note or a pair an editor commented
+// out, and the merge gives it no text. The block runs from its header up to
+// the next line whose first byte is neither a blank, a tab nor "#"; empty
+// lines do not end it. Every line counts, those a string runs over too.
+class StringsBlock {
+ public:
+  void follow(std::string_view line) {
+    if (isHeader(line)) {
+      inside_ = true;
+    } else if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line[0] != '#') {
+      inside_ = false;
+    }
+  }
+  bool inside() const { return inside_; }
+
+ private:
+  // Ren'Py begins each translation file with a UTF-8 byte order mark; after
+  // several dropped files are combined, it stands at the start of each one.
+  static bool isHeader(std::string_view line) {
+    if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    const auto last = line.find_last_not_of(' ');
+    return line.starts_with("translate ") && last != std::string_view::npos &&
+           line.substr(0, last + 1).ends_with("strings:");
+  }
+
+  bool inside_ = false;
+};
+
 // Which lines carry a text for the chosen side of a translation file. The
 // top side of a voiced block is its comment «    # voice "v1.ogg"», above the
 // comment of its dialogue line; the bottom side is every line the merge gives
 // a text, the «    voice "v1.ogg"» below them included.
-Taken taking(int option, std::string_view line, std::int64_t quoteCount) {
+Taken taking(int option, std::string_view line, std::int64_t quoteCount, bool inStringsBlock) {
   if (quoteCount == 0) return Taken::No;
   const bool old = line.starts_with("    old ");
   if (option == 2) {
+    if (inStringsBlock && line.starts_with("    # ")) return Taken::No;
     if (line.starts_with("    # voice ")) return Taken::Voice;
     return line.starts_with("    # ") || old ? Taken::Text : Taken::No;
   }
@@ -57,7 +88,7 @@ std::int64_t quotePosition(std::string_view text, std::int64_t count) {
 // last quote is `opening`. Advances `lineNo` to the closing line. The lines
 // that continue the string have not had their escaped quotes replaced, so a
 // \" there counts as a quote.
-Text gatherString(State& state, std::string_view opening) {
+Text gatherString(State& state, std::string_view opening, StringsBlock& strings) {
   Text text(opening);
   text += LineJoin;
   for (;;) {
@@ -69,6 +100,7 @@ Text gatherString(State& state, std::string_view opening) {
     }
     ++state.lineNo;
     const Text& next = state.scriptLines.get(state.lineNo);
+    strings.follow(next);
     text += next;
     if (instr(next, Quote) > 0) break;
     text += LineJoin;
@@ -81,12 +113,13 @@ Text gatherString(State& state, std::string_view opening) {
 }
 
 // Examines `scriptLines`(lineNo) and writes its text when the line is taken.
-void examineLine(Workbench& wb, std::int64_t& progress) {
+void examineLine(Workbench& wb, std::int64_t& progress, StringsBlock& strings) {
   State& state = wb.state;
   Text& line = state.scriptLines.at(state.lineNo);
+  strings.follow(line);
   line = markEscapedQuotes(line);
   const std::int64_t quoteCount = countOf(line, Quote);
-  const Taken taken = taking(state.option, line, quoteCount);
+  const Taken taken = taking(state.option, line, quoteCount, strings.inside());
   if (taken == Taken::No) return;
 
   Text workText;
@@ -94,7 +127,7 @@ void examineLine(Workbench& wb, std::int64_t& progress) {
     workText = mid(line, quotePosition(line, quoteCount - 1) + 1);
   } else if (quoteCount == 1 || quoteCount == 3) {
     const Text opening = mid(line, quotePosition(line, quoteCount) + 1);
-    workText = gatherString(state, opening);
+    workText = gatherString(state, opening, strings);
   }
   // Five or more quotes: the text stays empty.
   if (const std::int64_t end = instr(workText, Quote); end > 0) workText = left(workText, end - 1);
@@ -179,8 +212,9 @@ void ExtractTexts(Workbench& wb) {
   printMessage(wb, messages::ExtractionSaving, LineEnd::Yes);
   io.setColor(7);
 
+  StringsBlock strings;
   for (state.lineNo = 1; state.lineNo <= state.lineCount; ++state.lineNo) {
-    examineLine(wb, progress);
+    examineLine(wb, progress, strings);
   }
 
   SaveDefinitions(wb);

@@ -8,8 +8,9 @@
 namespace lintrove {
 
 // With `option` 2 takes the top line of each pair ("    # ", "    old ",
-// "    voice " lines), with 3 the bottom lines ("    new " and every other
-// quoted line); any other `option` only splits the name and clears the screen.
+// "    voice " lines; no "    # " line of a `translate <language> strings:`
+// block), with 3 the bottom lines ("    new " and every other quoted line);
+// any other `option` only splits the name and clears the screen.
 // Ends by returning, by LeaveForMainMenu after a key when the script does not
 // exist, or by ending the run when the script is empty. Leaves `lineCount`,
 // `lineNo` (lineCount + 1) and the table for the later steps.

@@ -22,11 +22,12 @@ void MergeTranslation(Workbench& wb);
 // The line of "S" for the translation line `line` of the script, as read,
 // around `translated`, one line of "E". The line keeps its beginning up to
 // and with the opening quote of its last string and its end from that
-// string's closing quote (escaped quotes \" do not count as quotes); a line
-// holding `    new _p("""` becomes that call with the text between triple
-// quotes. The text's quotes are escaped and "<LF>" becomes a line feed;
-// every other byte stays. `line` holds `    new _p("""` or at least two bare
-// quotes and no LF (the merge selects no other line).
+// string's closing quote (a quote after an odd number of backslashes is
+// escaped and does not count); a line holding `    new _p("""` becomes that
+// call with the text between triple quotes. The text's quotes are escaped
+// and "<LF>" becomes a line feed; every other byte stays. `line` holds
+// `    new _p("""` or at least two bare quotes and no LF (the merge selects
+// no other line).
 Text MergeLine(std::string_view line, std::string_view translated);
 
 }  // namespace lintrove
