@@ -275,8 +275,8 @@ const ClashCase clashCases[] = {
        const std::string first = t.script("a.rpy");
        const std::string translated = t.script("NuevosTextos.rpy");
        const std::string last = t.script("b.rpy");
-       return Clash{{first, translated, last}, {first, translated, last},
-                    {t.at("NuevosTextos.txt")}};
+       return Clash{
+           {first, translated, last}, {first, translated, last}, {t.at("NuevosTextos.txt")}};
      },
      Route::Scripts,
      {}},

@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view CombinedName = "TEXTOS.rpy";
 constexpr std::string_view SkippedLineMark = "# TODO:";
 // Every work file that the steps name after the current file.
-constexpr std::array<std::string_view, 7> WorkFileSuffixes = {"E", "E1", "E2", "EE", "EXP", "S", "X"};
+constexpr std::array<std::string_view, 7> WorkFileSuffixes = {"E",   "E1", "E2", "EE",
+                                                              "EXP", "S",  "X"};
 
 }  // namespace
 
