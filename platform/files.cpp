@@ -83,8 +83,8 @@ ErrorNumber openErrorNumber(int error, FileMode mode) {
     case ENAMETOOLONG:
       return ErrorNumber::BadFileNameOrNumber;
     default:
-      // EISDIR, EACCES, EPERM, EROFS and the rest: the name exists but cannot
-      // be used as this file.
+      // EISDIR, EACCES, EPERM, EROFS, ELOOP (a link where a file is written
+      // anew) and the rest: the name exists but cannot be used as this file.
       return ErrorNumber::PathFileAccessError;
   }
 }
@@ -155,19 +155,25 @@ OpenFile::OpenFile(std::string_view name, FileMode mode)
   struct stat info {};
   // A folder, a pipe or a device is no file of the tool's; checking before
   // the open also keeps a pipe from blocking it.
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    fail(ErrorNumber::PathFileAccessError, name);
-  }
+  const bool found = ::stat(path.c_str(), &info) == 0;
+  if (found && !S_ISREG(info.st_mode)) fail(ErrorNumber::PathFileAccessError, name);
   int flags = O_CLOEXEC;
   switch (mode) {
     case FileMode::ByteAccess:
       flags |= O_RDWR | O_CREAT;
+      // A script reached through a link is read through it; a file the open
+      // would create is never created at the far end of a dangling link.
+      if (!found) flags |= O_NOFOLLOW;
       break;
     case FileMode::LineInput:
       flags |= O_RDONLY;
       break;
     case FileMode::Output:
-      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      // Output writes a file of the tool's own anew: a link under its name
+      // (a work file named after the script, say) would carry the write to
+      // the file behind it. The open then fails (ELOOP, 75) and nothing is
+      // written anywhere.
+      flags |= O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
       break;
   }
   descriptor_ = ::open(path.c_str(), flags, 0666);
@@ -495,6 +501,22 @@ bool sameFile(std::string_view a, std::string_view b) {
   return ::stat(resolveName(a).c_str(), &first) == 0 &&
          ::stat(resolveName(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
+}
+
+bool sameFileOrName(std::string_view a, std::string_view b) {
+  if (sameFile(a, b)) return true;
+  const std::size_t slashA = a.rfind('/');
+  const std::size_t slashB = b.rfind('/');
+  const std::string_view nameA = slashA == std::string_view::npos ? a : a.substr(slashA + 1);
+  const std::string_view nameB = slashB == std::string_view::npos ? b : b.substr(slashB + 1);
+  if (nameA.empty() || !sameIgnoringCase(nameA, nameB)) return false;
+  const auto folderOf = [](std::string_view name, std::size_t slash) {
+    if (slash == std::string_view::npos) return std::string(".");
+    return std::string(name.substr(0, std::max<std::size_t>(slash, 1)));
+  };
+  const std::string folderA = folderOf(a, slashA);
+  const std::string folderB = folderOf(b, slashB);
+  return folderA == folderB || sameFile(folderA, folderB);
 }
 
 std::string resolveName(std::string_view name) {

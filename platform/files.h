@@ -27,12 +27,16 @@ enum class FileMode {
   // Read and write at a current position; a missing file is created empty and
   // an existing one is never shortened. readLine ends lines at LF only. A file
   // that may not be written is opened for reading only, and a write to it
-  // fails (PathFileAccessError) at that write.
+  // fails (PathFileAccessError) at that write. An existing file is reached
+  // through a link; a missing one is never created through a dangling link
+  // (PathFileAccessError).
   ByteAccess,
   // Read lines or items; the file must exist. CR, LF, CR LF and LF CR end a
   // line, and a byte 26 ends the data.
   LineInput,
-  // Write lines; the file is created, or emptied when it exists.
+  // Write lines; the file is created, or emptied when it exists. A symbolic
+  // link under the name is not followed: the open fails (PathFileAccessError)
+  // and neither the link nor the file behind it changes.
   Output,
 };
 
@@ -240,6 +244,11 @@ void renameFile(std::string_view from, std::string_view to);
 // Whether both names reach one existing file or folder (through another
 // case, a link or another spelling of the path).
 bool sameFile(std::string_view a, std::string_view b);
+// Whether the two names may reach one file: sameFile, or names in one folder
+// that differ only in ASCII case. Where a folder holds several such files,
+// the layer takes one of them for any form of the name, and which one is
+// not the caller's choice; a missing file counts as well.
+bool sameFileOrName(std::string_view a, std::string_view b);
 // The name as it exists on disk when only its case differs. Each component
 // that does not exist as written becomes the entry of its folder that differs
 // only in ASCII case (the smallest by bytes when several do); from the first

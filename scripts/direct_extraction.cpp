@@ -115,6 +115,12 @@ void ExtractFromScripts(Workbench& wb) {
   io.clearScreen();
   SplitFileName(wb);
   const Text concatenation = s.filePath + "NuevosTextos.txt";
+  const Text newFile = s.filePath + "NuevosTextos.rpy";
+  // The new file is emptied after the copy: dropped itself (a translation
+  // written by an earlier run), it would be lost. A concatenation left by a
+  // run that stopped early is read as the empty file it becomes.
+  KeepDroppedFiles(wb);
+  RefuseWorkFilesOver(s, {newFile});
   openEmptied(io, 1, concatenation);
   copyDropped(wb, concatenation);
   io.closeFile(1);
@@ -127,7 +133,7 @@ void ExtractFromScripts(Workbench& wb) {
       io.printText(messages::ScriptsEmptyFile, LineEnd::Yes);
       io.endRun();
     }
-    openEmptied(io, 2, s.filePath + "NuevosTextos.rpy");
+    openEmptied(io, 2, newFile);
     for (const char byte : Head) io.writeByte(2, static_cast<std::uint8_t>(byte));
 
     io.setColor(2);

@@ -38,7 +38,7 @@ Screen DropScreen(Workbench& wb) {
   io.setColor(7);
   if (io.droppedCount() == 1) {
     // Fetching the one path finishes the drop.
-    state.nombrearchivo = io.nextDroppedPath();
+    TakeDroppedFile(wb);
   } else {
     CombineDropped(wb);
     state.nombrearchivo = state.filePath + "Textos.rpy";

@@ -18,6 +18,7 @@
 #include "workbench/steps/correction.h"
 #include "workbench/steps/extensions.h"
 #include "workbench/steps/extraction.h"
+#include "workbench/steps/file_intake.h"
 #include "workbench/steps/merge.h"
 #include "workbench/steps/parts.h"
 #include "workbench/steps/preparation.h"
@@ -39,7 +40,7 @@ constexpr int Italian = 4;
 void draw(Workbench& wb) {
   Platform& io = wb.io;
   State& state = wb.state;
-  if (state.nombrearchivo.empty()) state.nombrearchivo = io.nextDroppedPath();
+  if (state.nombrearchivo.empty()) TakeDroppedFile(wb);
   io.clearScreen();
   io.setColor(Green);
   for (const Message& entry : messages::OldMenuTopEntries) printMessage(wb, entry, LineEnd::Yes);
@@ -68,7 +69,7 @@ std::optional<Text> waitForKey(Workbench& wb) {
     io.setColor(Yellow);
     io.printText(state.nombrearchivo, LineEnd::No);
     if (io.droppedCount() != 0) {
-      state.nombrearchivo = io.nextDroppedPath();
+      TakeDroppedFile(wb);
       return std::nullopt;
     }
     Text keyPressed = io.readKey();

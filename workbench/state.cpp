@@ -55,6 +55,7 @@ void State::reset() {
   filePath.clear();
   fileBase.clear();
   fileExt.clear();
+  droppedFiles.clear();
   lineNo = 0;
   definitionCount = 0;
   definitionsLoaded = 0;

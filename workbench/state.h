@@ -94,6 +94,10 @@ struct State {
   Text filePath;       // its folder, with the trailing separator
   Text fileBase;       // the path without the extension
   Text fileExt;        // the extension with its dot
+  // The files dropped for the current file, kept after the drop is finished
+  // or replaced: no step writes, empties or deletes a work file that is one
+  // of them.
+  std::vector<Text> droppedFiles;
   std::int64_t lineNo = 0;
   std::int64_t definitionCount = 0;
   std::int64_t definitionsLoaded = 0;

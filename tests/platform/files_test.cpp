@@ -932,5 +932,89 @@ TEST(SameFile, TellsOneFileUnderSeveralNames) {
   }
 }
 
+// What the case-insensitive matching may take for one file: besides
+// sameFile, two names of one folder that differ only in case, also where
+// the folder holds both as separate files.
+TEST(SameFileOrName, AlsoNamesOfOneFolderInAnotherCase) {
+  TempDir dir;
+  writeBytes(dir.file("TEXTOS.RPY"), "user");
+  writeBytes(dir.file("TEXTOS.rpy"), "leftover");
+  fs::create_directory(dir.file("sub"));
+  writeBytes(dir.file("sub/TEXTOS.rpy"), "other");
+  const struct {
+    std::string a;
+    std::string b;
+    bool same;
+  } cases[] = {
+      {dir.file("TEXTOS.RPY"), dir.file("TEXTOS.rpy"), true},
+      {dir.file("TEXTOS.RPY"), dir.file("Textos.rpy"), true},
+      {dir.file("Definiciones.txt"), dir.file("DEFINICIONES.TXT"), true},
+      {dir.file("TEXTOS.RPY"), dir.folder() + "./textos.rpy", true},
+      {dir.file("TEXTOS.RPY"), dir.folder() + "SUB/../Textos.rpy", true},
+      {dir.file("TEXTOS.rpy"), dir.file("sub/TEXTOS.rpy"), false},
+      {dir.file("TEXTOS.rpy"), dir.file("TEXTOS.rpyE"), false},
+      {"Textos.rpy", "TEXTOS.RPY", true},
+      {"Textos.rpy", dir.file("TEXTOS.rpy"), false},
+      {dir.folder(), dir.folder(), true},
+      {"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(sameFileOrName(c.a, c.b), c.same);
+    EXPECT_EQ(sameFileOrName(c.b, c.a), c.same);
+  }
+}
+
+// A link under the name of a file that is written anew (output), or created
+// (byte access of a missing file), never carries the write to another file:
+// the open fails and the link and the file behind it stay as they were. An
+// existing file is still read and written through a link by byte access.
+TEST(Links, NoFileWrittenAnewThroughALink) {
+  struct Case {
+    const char* name;
+    FileMode mode;
+    bool dangling;  // the link points at a file that does not exist
+    bool opens;
+  };
+  const Case cases[] = {
+      {.name = "output over a link", .mode = FileMode::Output, .dangling = false, .opens = false},
+      {.name = "output over a dangling link",
+       .mode = FileMode::Output,
+       .dangling = true,
+       .opens = false},
+      {.name = "byte access creating through a dangling link",
+       .mode = FileMode::ByteAccess,
+       .dangling = true,
+       .opens = false},
+      {.name = "byte access of a file through a link",
+       .mode = FileMode::ByteAccess,
+       .dangling = false,
+       .opens = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string target = dir.file("script.rpy");
+    if (!c.dangling) writeBytes(target, "line\r\n");
+    const std::string link = dir.file("script.rpyEXP");
+    fs::create_symlink(target, link);
+    FileTable files;
+    if (c.opens) {
+      files.open(1, link, c.mode);
+      EXPECT_EQ(files.readLine(1), "line");
+      files.close(1);
+    } else {
+      expectFailure(ErrorNumber::PathFileAccessError, [&] { files.open(1, link, c.mode); });
+      EXPECT_FALSE(files.isOpen(1));
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    if (c.dangling) {
+      EXPECT_FALSE(fs::exists(target));
+    } else {
+      EXPECT_EQ(readBytes(target), "line\r\n");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lintrove

@@ -91,6 +91,7 @@ TEST(StateTest, ResetPutsEveryValueBackToItsStart) {
   state.filePath = "C:\\game\\";
   state.fileBase = "C:\\game\\script";
   state.fileExt = ".rpy";
+  state.droppedFiles = {"C:\\game\\script.rpy", "C:\\game\\other.rpy"};
   state.lineNo = 10;
   state.definitionCount = 4;
   state.definitionsLoaded = 4;
@@ -114,6 +115,7 @@ TEST(StateTest, ResetPutsEveryValueBackToItsStart) {
   EXPECT_EQ(state.filePath, "");
   EXPECT_EQ(state.fileBase, "");
   EXPECT_EQ(state.fileExt, "");
+  EXPECT_TRUE(state.droppedFiles.empty());
   EXPECT_EQ(state.lineNo, 0);
   EXPECT_EQ(state.definitionCount, 0);
   EXPECT_EQ(state.definitionsLoaded, 0);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/workbench/main_runner.h"
@@ -111,6 +113,7 @@ struct Clash {
 enum class Route {
   OldMenu,  // `keys` one after the other; all but the last end finished
   Chain,    // main-menu key 1 on the drop; `keys` answers the divide prompt
+  Scripts,  // main-menu key 2 (direct extraction) on the drop
 };
 
 struct ClashCase;
@@ -128,6 +131,20 @@ class WorkFileClashTest : public MainTest, public ::testing::WithParamInterface<
   Clash oneScript(std::string_view name, std::vector<std::string> notWritten = {}) {
     const std::string path = script(name);
     return {{path}, {path}, std::move(notWritten)};
+  }
+  // An ordinary script dropped first, then a script of the user's named
+  // `name`; both kept.
+  Clash withScript(std::string_view name, std::vector<std::string> notWritten = {}) {
+    const std::string first = script("a.rpy");
+    const std::string named = script(name);
+    return {{first, named}, {first, named}, std::move(notWritten)};
+  }
+  // The user's one script with its texts extracted and translated.
+  Clash translated(std::string_view name) {
+    Clash clash = oneScript(name);
+    writeBytes(clash.kept.front() + "E", "[hero] gana\r\n");
+    writeBytes(clash.kept.front() + "E1", "[hero] wins\r\n");
+    return clash;
   }
 };
 
@@ -207,7 +224,97 @@ const ClashCase clashCases[] = {
      },
      Route::OldMenu,
      {"9"}},
+    // Several files dropped for the chain: the combined file is the current
+    // file, and the dropped files themselves must not be any of its work
+    // files.
+    {"ChainDropsTheTable",
+     [](WorkFileClashTest& t) { return t.withScript("Definiciones.txt", {t.at("TEXTOS.rpy")}); },
+     Route::Chain,
+     {}},
+    {"ChainDropsPartOne",
+     [](WorkFileClashTest& t) { return t.withScript("Texto 1.txt"); },
+     Route::Chain,
+     {"1"}},
+    {"ChainDropsAWorkFileOfTheCombinedFile",
+     [](WorkFileClashTest& t) { return t.withScript("Textos.rpyE1", {t.at("TEXTOS.rpy")}); },
+     Route::Chain,
+     {}},
+    // On a file system that tells case apart, "Textos.rpy" would reach the
+    // user's file and not the combined one, which the change of extensions
+    // then deletes.
+    {"ChainDropsTextosBesideALeftoverCombinedFile",
+     [](WorkFileClashTest& t) {
+       const std::string leftover = t.script("TEXTOS.rpy");
+       const std::string users = t.script("TEXTOS.RPY");
+       const std::string other = t.script("a.rpy");
+       return Clash{{users, other}, {users, other, leftover}, {}};
+     },
+     Route::Chain,
+     {}},
+    {"ChainDropsTextosInAnotherCaseBesideALeftoverCombinedFile",
+     [](WorkFileClashTest& t) {
+       const std::string leftover = t.script("TEXTOS.rpy");
+       const std::string other = t.script("a.rpy");
+       const std::string users = t.script("Textos.rpy");
+       return Clash{{other, users}, {users, other, leftover}, {}};
+     },
+     Route::Chain,
+     {}},
+    // A translation written by an earlier run, and then dropped with the
+    // game's scripts: direct extraction would empty it.
+    {"ScriptsNewFileDroppedFirst",
+     [](WorkFileClashTest& t) {
+       const std::string translated = t.script("NuevosTextos.rpy");
+       const std::string other = t.script("a.rpy");
+       return Clash{{translated, other}, {translated, other}, {t.at("NuevosTextos.txt")}};
+     },
+     Route::Scripts,
+     {}},
+    {"ScriptsNewFileDroppedAmongTheScripts",
+     [](WorkFileClashTest& t) {
+       const std::string first = t.script("a.rpy");
+       const std::string translated = t.script("NuevosTextos.rpy");
+       const std::string last = t.script("b.rpy");
+       return Clash{
+           {first, translated, last}, {first, translated, last}, {t.at("NuevosTextos.txt")}};
+     },
+     Route::Scripts,
+     {}},
+    // The correction reads "EXP" and writes it again in place.
+    {"ExpressionsFileALinkToTheScript",
+     [](WorkFileClashTest& t) {
+       Clash clash = t.translated("game.rpy");
+       t.link("game.rpyEXP", clash.kept.front());
+       return clash;
+     },
+     Route::OldMenu,
+     {"8"}},
+    {"ExpressionsFileALinkToAnotherFile",
+     [](WorkFileClashTest& t) {
+       Clash clash = t.translated("game.rpy");
+       const std::string notes = t.at("notes.txt");
+       writeBytes(notes, "keep\r\nthese\r\n");
+       t.link("game.rpyEXP", notes);
+       clash.kept.push_back(notes);
+       return clash;
+     },
+     Route::OldMenu,
+     {"8"}},
 };
+
+// Each entry of a folder by name: whether it is a link, and the bytes read
+// through it.
+using FolderPicture = std::map<std::string, std::pair<bool, std::string>>;
+
+FolderPicture pictureOf(const fs::path& folder) {
+  FolderPicture picture;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    picture[entry.path().filename().string()] = {entry.is_symlink(),
+                                                 entry.is_regular_file() ? readBytes(path) : ""};
+  }
+  return picture;
+}
 
 // The step fails into the recovery before it changes anything: the user's
 // files keep every byte, and the work files it would have made are not there.
@@ -218,6 +325,7 @@ TEST_P(WorkFileClashTest, RefusedBeforeAnythingChanges) {
   const Clash clash = c.setup(*this);
   std::vector<std::string> before;
   for (const std::string& path : clash.kept) before.push_back(readBytes(path));
+  const FolderPicture folderBefore = pictureOf(dir.path());
 
   switch (c.route) {
     case Route::OldMenu:
@@ -226,7 +334,11 @@ TEST_P(WorkFileClashTest, RefusedBeforeAnythingChanges) {
       pressOnMenu(user, c.keys.back());
       break;
     case Route::Chain:
-      user.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown).press("1");
+    case Route::Scripts:
+      user.whenShows(LanguageMenuShown)
+          .press("2")
+          .whenShows(MainMenuShown)
+          .press(c.route == Route::Chain ? "1" : "2");
       user.whenShows("Drag the files to this window").drop(clash.dropped).whenShows("archivos");
       user.press("x");
       if (!c.keys.empty()) user.whenShows("1 - Divide the text.").press(c.keys.front());
@@ -243,6 +355,15 @@ TEST_P(WorkFileClashTest, RefusedBeforeAnythingChanges) {
     EXPECT_EQ(readBytes(clash.kept[k]), before[k]);
   }
   for (const std::string& path : clash.notWritten) EXPECT_FALSE(exists(path)) << path;
+  // Every file that was there is still there, byte for byte, a link still a
+  // link; only work files of steps that ran before the refusal are new.
+  const FolderPicture folderAfter = pictureOf(dir.path());
+  for (const auto& [name, entry] : folderBefore) {
+    SCOPED_TRACE(name);
+    const auto found = folderAfter.find(name);
+    ASSERT_NE(found, folderAfter.end());
+    EXPECT_EQ(found->second, entry);
+  }
   // Nothing landed in the working folder either.
   EXPECT_TRUE(fs::is_empty(working.path()));
 }
@@ -250,6 +371,52 @@ TEST_P(WorkFileClashTest, RefusedBeforeAnythingChanges) {
 INSTANTIATE_TEST_SUITE_P(Clashes, WorkFileClashTest, ::testing::ValuesIn(clashCases),
                          [](const ::testing::TestParamInfo<ClashCase>& info) {
                            return std::string(info.param.name);
+                         });
+
+// ---- Ordinary scripts beside files named like work files -------------------------
+
+class OrdinaryDropTest : public MainTest, public ::testing::WithParamInterface<Route> {};
+
+// Files that earlier runs left beside the scripts are not dropped: the run
+// goes to its end and writes over them as before.
+TEST_P(OrdinaryDropTest, BesideFilesNamedLikeWorkFilesIsNotRefused) {
+  const TempDir working;
+  const CurrentFolder inWorking(working.path());
+  constexpr std::string_view Leftover = "left by an earlier run\r\n";
+  for (const char* name : {"Definiciones.txt", "Texto 1.txt", "Textos.rpyE1", "TEXTOS.rpy",
+                           "NuevosTextos.rpy", "NuevosTextos.txt"}) {
+    file(name, Leftover);
+  }
+  const std::string first = file("a.rpy", Script);
+  const std::string second = file("b.rpy", Script);
+
+  const bool chain = GetParam() == Route::Chain;
+  user.whenShows(LanguageMenuShown).press("2").whenShows(MainMenuShown).press(chain ? "1" : "2");
+  user.whenShows("Drag the files to this window").drop({first, second}).whenShows("archivos");
+  user.press("x");
+  if (chain) {
+    user.whenShows("1 - Divide the text.")
+        .press("1")
+        .whenShows("Now do the translation of all")
+        .press("a")
+        .after(200)
+        .press("b");
+  }
+  testing::Snapshot finished;
+  user.whenShows(chain ? "Process completed" : "FINISHED").call(take(finished)).press("x");
+  user.whenShows(MainMenuShown).close();
+  runMain();
+
+  EXPECT_TRUE(finished.taken) << screen();
+  EXPECT_EQ(readBytes(first), Script);
+  EXPECT_EQ(readBytes(second), Script);
+  const std::string written = chain ? "Texto 1.txt" : "NuevosTextos.rpy";
+  EXPECT_NE(readBytes(dir.file(written)), Leftover) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, OrdinaryDropTest, ::testing::Values(Route::Chain, Route::Scripts),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+                           return std::string(info.param == Route::Chain ? "Chain" : "Scripts");
                          });
 
 }  // namespace

@@ -99,6 +99,9 @@ void CorrectText(Workbench& wb) {
   const Text translatedName = state.nombrearchivo + "E";
   const Text extractedName = state.nombrearchivo + "E1";
   const Text repairedName = state.nombrearchivo + "EE";
+  // "EXP" is read and written again in place, where "E" and "EE" are
+  // deleted first.
+  RefuseWorkFilesOver(state, {translatedName, repairedName, state.nombrearchivo + "EXP"});
   if (io.fileExists(repairedName)) io.deleteFiles(repairedName);
   if (!io.fileExists(translatedName)) {
     io.printText(messages::CorrectionNoWorkFile, LineEnd::Yes);

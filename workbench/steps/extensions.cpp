@@ -2,10 +2,20 @@
 // happens; what was deleted before it stays deleted.
 #include "workbench/steps/extensions.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "workbench/flow.h"
 #include "workbench/steps/file_intake.h"
 
 namespace lintrove {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> DeletedSuffixes = {"E", "E1", "X", "EE", "E2"};
+
+}  // namespace
 
 void ChangeExtensions(Workbench& wb) {
   Platform& io = wb.io;
@@ -17,9 +27,11 @@ void ChangeExtensions(Workbench& wb) {
   if (!io.fileExists(merged)) return;
   // The script is deleted to make room for "S": were "S" a link to it, the
   // script would be gone and "S" left pointing at nothing.
-  RefuseWorkFilesOver(script, {merged});
-  for (const char* suffix : {"E", "E1", "X", "EE", "E2"}) {
-    const Text workFile = script + suffix;
+  std::vector<Text> workFiles = {merged};
+  for (const std::string_view suffix : DeletedSuffixes) workFiles.push_back(script + Text(suffix));
+  RefuseWorkFilesOver(wb.state, workFiles);
+  for (const std::string_view suffix : DeletedSuffixes) {
+    const Text workFile = script + Text(suffix);
     if (io.fileExists(workFile)) io.deleteFiles(workFile);
   }
   // Not tested first: a script moved away is a failure, and "S" keeps its

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "workbench/flow.h"
 #include "workbench/messages/extraction.h"
@@ -169,8 +170,12 @@ void ExtractTexts(Workbench& wb) {
     io.waitKey();
     throw LeaveForMainMenu{};
   }
-  // A script named "Definiciones.txt" would be deleted and written over.
-  RefuseWorkFilesOver(script, {state.filePath + "Definiciones.txt"});
+  // The table and the work files are deleted and written anew: a script
+  // named "Definiciones.txt", or a file dropped with it under one of those
+  // names, would be lost.
+  std::vector<Text> workFiles = {state.filePath + "Definiciones.txt"};
+  for (const std::string_view suffix : StaleSuffixes) workFiles.push_back(script + Text(suffix));
+  RefuseWorkFilesOver(state, workFiles);
   for (const std::string_view suffix : StaleSuffixes) {
     const Text workFile = script + Text(suffix);
     if (io.fileExists(workFile)) io.deleteFiles(workFile);

@@ -1,8 +1,10 @@
-// File intake: the split of the current file's name, and the combining of
-// several dropped files into one file beside the first of them.
+// File intake: the split of the current file's name, the files dropped for
+// the current file, the guard that keeps work files off them, and the
+// combining of several dropped files into one file beside the first of them.
 #include "workbench/steps/file_intake.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/files.h"
 #include "workbench/flow.h"
@@ -15,6 +17,9 @@ namespace {
 // "Textos.rpy"; the file layer matches names without regard to case.
 constexpr std::string_view CombinedName = "TEXTOS.rpy";
 constexpr std::string_view SkippedLineMark = "# TODO:";
+// Every work file that the steps name after the current file.
+constexpr std::array<std::string_view, 7> WorkFileSuffixes = {"E",   "E1", "E2", "EE",
+                                                              "EXP", "S",  "X"};
 
 }  // namespace
 
@@ -41,9 +46,28 @@ void SplitFileName(Workbench& wb) {
   state.fileExt = mid(name, dot);
 }
 
-void RefuseWorkFilesOver(const Text& kept, const std::vector<Text>& workFiles) {
+void TakeDroppedFile(Workbench& wb) {
+  State& state = wb.state;
+  state.nombrearchivo = wb.io.nextDroppedPath();
+  state.droppedFiles.clear();
+  if (!state.nombrearchivo.empty()) state.droppedFiles.push_back(state.nombrearchivo);
+}
+
+void KeepDroppedFiles(Workbench& wb) {
+  std::vector<Text>& dropped = wb.state.droppedFiles;
+  dropped.clear();
+  const int count = wb.io.droppedCount();
+  for (int dropIndex = 1; dropIndex <= count; ++dropIndex) {
+    dropped.push_back(wb.io.droppedPath(dropIndex));
+  }
+}
+
+void RefuseWorkFilesOver(const State& state, const std::vector<Text>& workFiles) {
   for (const Text& workFile : workFiles) {
-    if (sameFile(workFile, kept)) throw Failure(ErrorNumber::PathFileAccessError, workFile);
+    const auto reaches = [&workFile](const Text& kept) { return sameFileOrName(workFile, kept); };
+    if (reaches(state.nombrearchivo) || std::ranges::any_of(state.droppedFiles, reaches)) {
+      throw Failure(ErrorNumber::PathFileAccessError, workFile);
+    }
   }
 }
 
@@ -54,18 +78,25 @@ void CombineDropped(Workbench& wb) {
   SplitFileName(wb);
   const Text combined = state.filePath + Text(CombinedName);
 
-  const int count = io.droppedCount();
-  // Opening the combined file empties it; were it one of the dropped files,
-  // that file would be lost before it is read. Stop before touching anything.
-  for (int dropIndex = 1; dropIndex <= count; ++dropIndex) {
-    RefuseWorkFilesOver(io.droppedPath(dropIndex), {combined});
+  KeepDroppedFiles(wb);
+  // The chain goes on with the combined file: it empties that file, writes
+  // the table beside it and writes or deletes the work files named after it.
+  // Were one of them a dropped file, that file would be lost (and a dropped
+  // file named like the combined one in another case may be taken for it).
+  // Stop before touching anything.
+  std::vector<Text> chainFiles = {combined, state.filePath + "Definiciones.txt"};
+  for (const std::string_view suffix : WorkFileSuffixes) {
+    chainFiles.push_back(combined + Text(suffix));
   }
+  RefuseWorkFilesOver(state, chainFiles);
 
   // Numbers 1 and 2 are not closed first: one left open by a step that
   // stopped early makes its opening fail, which ends in the recovery.
   io.openFile(1, combined, FileMode::Output);
-  for (int dropIndex = 1; dropIndex <= count; ++dropIndex) {
-    const Text line = io.droppedPath(dropIndex);
+  // The paths as kept: the files copied are the files just checked.
+  int dropIndex = 0;
+  for (const Text& line : state.droppedFiles) {
+    ++dropIndex;
     io.setColor(15);
     printNumber(io, dropIndex, LineEnd::No);
     io.printText("  ", LineEnd::No);

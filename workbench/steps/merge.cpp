@@ -7,6 +7,7 @@
 
 #include "workbench/flow.h"
 #include "workbench/messages/merge.h"
+#include "workbench/steps/file_intake.h"
 #include "workbench/steps/line_shapes.h"
 
 namespace lintrove {
@@ -134,6 +135,7 @@ void MergeTranslation(Workbench& wb) {
   const Text merged = script + "S";
   const Text texts = script + "E";
   const Text rewrite = script + "EE";
+  RefuseWorkFilesOver(state, {merged, texts, rewrite});
   if (io.fileExists(merged)) io.deleteFiles(merged);
   if (io.fileExists(rewrite)) adoptLeftoverRewrite(io, texts, rewrite);
   if (!io.fileExists(texts)) {

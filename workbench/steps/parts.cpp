@@ -57,7 +57,7 @@ void SplitText(Workbench& wb) {
   if (io.fileExists(workName)) {
     // A script named "Texto 1.txt" would be written over, or deleted as a
     // part left by an earlier split.
-    RefuseWorkFilesOver(state.nombrearchivo, partsTouched(wb, workName));
+    RefuseWorkFilesOver(state, partsTouched(wb, workName));
     std::int64_t partLine = 0;
     io.openFile(WorkFileNumber, workName, FileMode::LineInput);
     for (;;) {
@@ -94,6 +94,7 @@ void JoinParts(Workbench& wb) {
   Text name = state.filePath + partName(partNumber);
   if (!io.fileExists(name)) return;
 
+  RefuseWorkFilesOver(state, {workName});
   io.deleteFiles(workName);
   io.openFile(WorkFileNumber, workName, FileMode::Output);
   while (io.fileExists(name)) {

@@ -154,6 +154,8 @@ void PrepareText(Workbench& wb) {
     io.waitKey();
     return;
   }
+  RefuseWorkFilesOver(
+      state, {sourceName, preparedName, state.nombrearchivo + "E2", state.nombrearchivo + "EXP"});
   for (const std::string_view suffix : {"EE", "E2", "EXP"}) {
     const Text name = state.nombrearchivo + Text(suffix);
     if (io.fileExists(name)) io.deleteFiles(name);
