@@ -24,20 +24,30 @@
 namespace lintrove {
 namespace {
 
-// The placeholder table every case sees: a plain row, a row with an empty
-// item, a row with an empty code, a second row with the first row's code,
-// and a row past definitionsLoaded.
-void loadTable(State& state) {
-  const char* rows[][2] = {
-      {"[player]", "<a1>"}, {"", "<a2>"}, {"[ghost]", ""}, {"[second]", "<a1>"}, {"[late]", "<a5>"},
-  };
+struct TableRow {
+  const char* item;
+  const char* code;
+};
+
+// Puts `rows` in the table from row 1 and loads the first `loaded` of them.
+void fillRows(State& state, std::span<const TableRow> rows, std::int64_t loaded) {
   std::int64_t row = 0;
   for (const auto& [item, code] : rows) {
     ++row;
     state.definitions.at(row, 1) = item;
     state.definitions.at(row, 2) = code;
   }
-  state.definitionsLoaded = 4;
+  state.definitionsLoaded = loaded;
+}
+
+// The placeholder table every case sees: a plain row, a row with an empty
+// item, a row with an empty code, a second row with the first row's code,
+// and a row past definitionsLoaded.
+void loadTable(State& state) {
+  static const TableRow rows[] = {
+      {"[player]", "<a1>"}, {"", "<a2>"}, {"[ghost]", ""}, {"[second]", "<a1>"}, {"[late]", "<a5>"},
+  };
+  fillRows(state, rows, 4);
 }
 
 struct PlaceholderCall {
@@ -497,9 +507,9 @@ std::optional<std::pair<Text, std::size_t>> spreadMarker(const Text& line, std::
   while (at < line.size() && line[at] == ' ') ++at;
   if (at >= line.size() || line[at] != '>') return std::nullopt;
   static const std::set<Text> markers = {"z", "z1", "z2", "z3", "z4", "z5", "z9"};
-  const bool code = body.size() >= 2 && body[0] >= 'a' && body[0] <= 'y' &&
-                    std::all_of(body.begin() + 1, body.end(),
-                                [](char c) { return c >= '0' && c <= '9'; });
+  const bool code =
+      body.size() >= 2 && body[0] >= 'a' && body[0] <= 'y' &&
+      std::all_of(body.begin() + 1, body.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!markers.contains(body) && !code) return std::nullopt;
   return std::pair{"<" + body + ">", at - open + 1};
 }
@@ -693,18 +703,12 @@ class SpreadMarkersTest : public testing::WorkbenchTest {};
 
 TEST_F(SpreadMarkersTest, RepairLikeTheirCleanForms) {
   state.expressionSwitch = "1";
-  const char* rows[][2] = {{"[p]", "<a1>"}, {"", "<a2>"}, {"{w}", "<b7>"}, {"[q r]", "<c11>"}};
-  std::int64_t row = 0;
-  for (const auto& [item, code] : rows) {
-    ++row;
-    state.definitions.at(row, 1) = item;
-    state.definitions.at(row, 2) = code;
-  }
-  state.definitionsLoaded = row;
+  static const TableRow rows[] = {
+      {"[p]", "<a1>"}, {"", "<a2>"}, {"{w}", "<b7>"}, {"[q r]", "<c11>"}};
+  fillRows(state, rows, std::ssize(rows));
 
-  static const std::vector<std::string> markers = {"<z1>", "<z2>", "<z3>", "<z4>", "<z9>",
-                                                   "<z9>", "<z>",  "<a1>", "<a2>", "<b7>",
-                                                   "<c11>", "<d4>"};
+  static const std::vector<std::string> markers = {"<z1>", "<z2>", "<z3>", "<z4>", "<z9>",  "<z9>",
+                                                   "<z>",  "<a1>", "<a2>", "<b7>", "<c11>", "<d4>"};
   static const std::vector<std::string> texts = {"a", " ", "Hola", ">", "{", "}", "~", "x y"};
   RandomRepairs random(20261216);
   std::mt19937 blanks(7);
