@@ -185,6 +185,13 @@ const PlaceholderCall placeholderCalls[] = {
      .expectedLine = "<a5>",
      .expectedLoopJ = 2,
      .expectedChanged = false},
+    // The expression marker, put back later at an asterisk of the source.
+    {.name = "RunsOfBlanksAroundTheExpressionMarker",
+     .line = "<  z5   >",
+     .loopJ = 1,
+     .expectedLine = "<z5>",
+     .expectedLoopJ = 2,
+     .expectedChanged = false},
     // Only a marker or a code loses a whole run; other text loses one blank
     // on each side, as with single blanks.
     {.name = "RunsOfBlanksStayAroundOtherText",
