@@ -227,7 +227,7 @@ void RestorePlaceholders(State& state, LineRepair& repair) {
   Text& line = repair.line;
   const auto at = repair.loopJ;
 
-  // A translation tool may have spread a marker out into "< z1 >".
+  // A translation tool may have spread a marker out into "< z1 >" or "<  z1   >".
   mendBlanksAt(line, at);
 
   if (instr(line, "<z9>") > 0) {
