@@ -1,14 +1,18 @@
 // Markup restoration, one call at a time: what a single RestorePlaceholders
 // call replaces and how it moves loopJ and the brace-tag walk, and where the
 // parenthesis routines act; the brace tags handed out in the order of their
-// markers, clean or damaged, over a whole line; then the indexed code search
-// held, byte for byte, to a plain search of every row over random lines and
-// tables.
+// markers, clean or spread out by blanks, over a whole line, and spread codes;
+// then the indexed code search held, byte for byte, to a plain search of every
+// row over random lines and tables, and random spread lines to their clean
+// forms.
 #include "workbench/steps/restoration.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,20 +24,30 @@
 namespace lintrove {
 namespace {
 
-// The placeholder table every case sees: a plain row, a row with an empty
-// item, a row with an empty code, a second row with the first row's code,
-// and a row past definitionsLoaded.
-void loadTable(State& state) {
-  const char* rows[][2] = {
-      {"[player]", "<a1>"}, {"", "<a2>"}, {"[ghost]", ""}, {"[second]", "<a1>"}, {"[late]", "<a5>"},
-  };
+struct TableRow {
+  const char* item;
+  const char* code;
+};
+
+// Puts `rows` in the table from row 1 and loads the first `loaded` of them.
+void fillRows(State& state, std::span<const TableRow> rows, std::int64_t loaded) {
   std::int64_t row = 0;
   for (const auto& [item, code] : rows) {
     ++row;
     state.definitions.at(row, 1) = item;
     state.definitions.at(row, 2) = code;
   }
-  state.definitionsLoaded = 4;
+  state.definitionsLoaded = loaded;
+}
+
+// The placeholder table every case sees: a plain row, a row with an empty
+// item, a row with an empty code, a second row with the first row's code,
+// and a row past definitionsLoaded.
+void loadTable(State& state) {
+  static const TableRow rows[] = {
+      {"[player]", "<a1>"}, {"", "<a2>"}, {"[ghost]", ""}, {"[second]", "<a1>"}, {"[late]", "<a5>"},
+  };
+  fillRows(state, rows, 4);
 }
 
 struct PlaceholderCall {
@@ -152,6 +166,54 @@ const PlaceholderCall placeholderCalls[] = {
      .expectedLoopJ = 1,
      .expectedChanged = true,
      .expectedTagPos = 3},
+    {.name = "RunsOfBlanksMendedInOneCall",
+     .line = "<   z1  >",
+     .loopJ = 1,
+     .expectedLine = "{i}",
+     .expectedLoopJ = 1,
+     .expectedChanged = true},
+    {.name = "RunsOfBlanksAroundACode",
+     .line = "x<  a1   >",
+     .loopJ = 2,
+     .expectedLine = "x[player]",
+     .expectedLoopJ = 2,
+     .expectedChanged = true},
+    // An unloaded code is mended like a loaded one, and stays.
+    {.name = "RunsOfBlanksAroundAnUnloadedCode",
+     .line = "<  a5  >",
+     .loopJ = 1,
+     .expectedLine = "<a5>",
+     .expectedLoopJ = 2,
+     .expectedChanged = false},
+    // The expression marker, put back later at an asterisk of the source.
+    {.name = "RunsOfBlanksAroundTheExpressionMarker",
+     .line = "<  z5   >",
+     .loopJ = 1,
+     .expectedLine = "<z5>",
+     .expectedLoopJ = 2,
+     .expectedChanged = false},
+    // Only a marker or a code loses a whole run; other text loses one blank
+    // on each side, as with single blanks.
+    {.name = "RunsOfBlanksStayAroundOtherText",
+     .line = "x <  y  >",
+     .loopJ = 3,
+     .expectedLine = "x < y >",
+     .expectedLoopJ = 4,
+     .expectedChanged = false},
+    {.name = "RunsOfBlanksAroundABlankInside",
+     .line = "<  z 1  >",
+     .loopJ = 1,
+     .expectedLine = "< z 1 >",
+     .expectedLoopJ = 2,
+     .expectedChanged = false},
+    {.name = "SpreadTagMarkerAheadTakesTheFirstTag",
+     .line = "<z1><   z9  ><z9>",
+     .source = "{a}{b}",
+     .loopJ = 1,
+     .expectedLine = "{i}{a}<z9>",
+     .expectedLoopJ = 1,
+     .expectedChanged = true,
+     .expectedTagPos = 3},
     {.name = "SameCodeTakesRowsInOrder",
      .line = "<a1> and <a1>",
      .loopJ = 1,
@@ -259,9 +321,30 @@ const TagOrderCase tagOrderCases[] = {
     {"AllOpenBlanks", "<z1>Oh<z2><z>< z9>grande<z><z3>ya<z4>< z9> y< z9><z>va"},
     {"AllCloseBlanks", "<z1>Oh<z2><z><z9 >grande<z><z3>ya<z4><z9 > y<z9 ><z>va"},
     {"AllBothBlanks", "<z1>Oh<z2><z>< z9 >grande<z><z3>ya<z4>< z9 > y< z9 ><z>va"},
+    // Runs of two and three blanks, as machine translators leave them.
+    {"TwoOpenBlanksBefore", "<z1>Oh<z2><z><  z9>grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"ThreeCloseBlanksBefore", "<z1>Oh<z2><z><z9   >grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"RunsOnBothSidesBefore", "<z1>Oh<z2><z><  z9   >grande<z><z3>ya<z4><z9> y<z9><z>va"},
+    {"ThreeOpenBlanksBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><   z9> y<z9><z>va"},
+    {"TwoCloseBlanksBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9  > y<z9><z>va"},
+    {"RunsOnBothSidesBetween", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><   z9  > y<z9><z>va"},
+    {"TwoOpenBlanksAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y<  z9><z>va"},
+    {"ThreeCloseBlanksAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y<z9   ><z>va"},
+    {"RunsOnBothSidesAfter", "<z1>Oh<z2><z><z9>grande<z><z3>ya<z4><z9> y<   z9   ><z>va"},
+    {"RunsOfEveryLengthBeforeAClean", "<z1>Oh<z2><z>< z9>grande<z><z3>ya<z4><z9   > y<z9><z>va"},
+    {"AllRunsOfBlanks", "<z1>Oh<z2><z><  z9>grande<z><z3>ya<z4><z9   > y<   z9  ><z>va"},
+    // The "{i}", "{b}" and "\n" markers beside them spread out as well.
+    {"EveryMarkerSpread",
+     "<  z1>Oh<z2   ><   z  ><  z9>grande<z  ><   z3 >ya< z4   ><z9> y<z9  ><  z>va"},
     // The line seen on shipped translation files.
     {"BoldBeforeASpreadMarker", "<z3>Hola<z4> < z9>grande<z9>", "{b}Hello{/b} {size=30}big{/size}",
      "{b}Hola{/b} {size=30}grande{/size}"},
+    {"ItalicBeforeARunOfBlanks", "<z1>Oh<z2> <  z9>rojo<z9>", "{i}Oh{/i} {color=#f00}red{/color}",
+     "{i}Oh{/i} {color=#f00}rojo{/color}"},
+    {"AloneWithTwoOpenBlanks", "<  z9>", "{color=#f00}", "{color=#f00}"},
+    {"AloneWithThreeCloseBlanks", "<z9   >", "{color=#f00}", "{color=#f00}"},
+    {"AloneWithRunsOnBothSides", "<   z9  >", "{color=#f00}", "{color=#f00}"},
+    {"AloneItalicWithRuns", "<  z1   >", "{i}", "{i}"},
 };
 
 void PrintTo(const TagOrderCase& c, std::ostream* out) {
@@ -280,6 +363,47 @@ TEST_P(TagOrderTest, NthMarkerTakesNthTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TagOrderTest, ::testing::ValuesIn(tagOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Codes spread out by runs of blanks go back to their items like clean ones.
+struct SpreadCodeCase {
+  const char* name;
+  std::string translated;
+  std::string expected;
+};
+
+const SpreadCodeCase spreadCodeCases[] = {
+    {"TwoOpenBlanks", "<  a1> gana", "[player] gana"},
+    {"ThreeCloseBlanks", "<a1   > gana", "[player] gana"},
+    {"RunsOnBothSides", "gana <   a1  >", "gana [player]"},
+    {"BeforeAClean", "<  a1> y <a1>", "[player] y [second]"},
+    {"BetweenCleanOnes", "<a1>,<a2   > y <a1>", "[player], y [second]"},
+    {"AfterAClean", "<a1> y<   a2  >", "[player] y"},
+    {"BesideMarkers", "<z1><  a1   ><z2> <z3>x<z4   >", "{i}[player]{/i} {b}x{/b}"},
+    {"EmptyItem", "x<   a2  >y", "xy"},
+    {"UnloadedCode", "<  a5   >", "<a5>"},
+    {"NotACode", "5 <  10  > 3", "5 < 10 > 3"},
+};
+
+void PrintTo(const SpreadCodeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SpreadCodeTest : public testing::WorkbenchTest,
+                       public ::testing::WithParamInterface<SpreadCodeCase> {
+ protected:
+  SpreadCodeTest() {
+    state.expressionSwitch = "1";
+    loadTable(state);
+  }
+};
+
+TEST_P(SpreadCodeTest, RepairsLikeACleanCode) {
+  const SpreadCodeCase& c = GetParam();
+  EXPECT_EQ(repairLine(wb, c.translated, ""), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpreadCodeTest, ::testing::ValuesIn(spreadCodeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 enum class Routine { Open, Close };
@@ -377,18 +501,44 @@ Text nextBraceTag(const Text& source, std::int64_t& tagPos) {
   }
 }
 
+// A marker ("<z>", "<z1>" to "<z5>", "<z9>") or a code with any run of
+// blanks after its "<" and before its ">", from the "<" at line[open]: its
+// clean form and the length of the stretch.
+std::optional<std::pair<Text, std::size_t>> spreadMarker(const Text& line, std::size_t open) {
+  std::size_t at = open + 1;
+  while (at < line.size() && line[at] == ' ') ++at;
+  Text body;
+  while (at < line.size() && line[at] != ' ' && line[at] != '<' && line[at] != '>') {
+    body += line[at++];
+  }
+  while (at < line.size() && line[at] == ' ') ++at;
+  if (at >= line.size() || line[at] != '>') return std::nullopt;
+  static const std::set<Text> markers = {"z", "z1", "z2", "z3", "z4", "z5", "z9"};
+  const bool code =
+      body.size() >= 2 && body[0] >= 'a' && body[0] <= 'y' &&
+      std::all_of(body.begin() + 1, body.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!markers.contains(body) && !code) return std::nullopt;
+  return std::pair{"<" + body + ">", at - open + 1};
+}
+
 void restorePlaceholders(const State& state, LineRepair& repair) {
   Text& line = repair.line;
   const auto at = static_cast<std::size_t>(repair.loopJ);
-  if (line.compare(at - 1, 2, "< ") == 0) line.erase(at, 1);
-  if (const auto close = line.find('>', at - 1);
-      close != Text::npos && close > 0 && line[close - 1] == ' ') {
-    line.erase(close - 1, 1);
+  if (const auto spread = spreadMarker(line, at - 1)) {
+    line.replace(at - 1, spread->second, spread->first);
+  } else {
+    if (line.compare(at - 1, 2, "< ") == 0) line.erase(at, 1);
+    if (const auto close = line.find('>', at - 1);
+        close != Text::npos && close > 0 && line[close - 1] == ' ') {
+      line.erase(close - 1, 1);
+    }
   }
   if (line.find("<z9>") != Text::npos) {
     // Every damaged "<z9>" of the line counts among the markers.
-    for (const Text damaged : {"< z9 >", "< z9>", "<z9 >"}) {
-      while (replaceFirst(line, damaged, "<z9>")) {
+    for (std::size_t open = 0; open < line.size(); ++open) {
+      if (line[open] != '<') continue;
+      if (const auto spread = spreadMarker(line, open); spread && spread->first == "<z9>") {
+        line.replace(open, spread->second, spread->first);
       }
     }
     replaceFirst(line, "<z9>", nextBraceTag(repair.sourceLine, repair.tagPos));
@@ -433,7 +583,7 @@ Text restoreLine(const State& state, const Text& translated, const Text& source)
 // bytes that join with an item into a new code.
 class RandomRepairs {
  public:
-  explicit RandomRepairs(std::uint32_t seed) : random_(seed) {}
+  explicit RandomRepairs(std::uint32_t seed) : random_(seed), blanks_(seed + 1) {}
 
   // At most one row has an item holding "<": such an item can bring codes
   // back faster than the passes use them up, and a line then grows with
@@ -464,8 +614,23 @@ class RandomRepairs {
     // passes are bounded by the line's "<" count: a few keep lines short.
     for (;;) {
       std::string line = joined(pieces, number(0, 8));
-      if (countOf(line, "<") <= 4) return line;
+      if (countOf(line, "<") <= 4) return widened(line);
     }
+  }
+
+  // Each blank of the line stays one half the time and otherwise becomes a
+  // run of two or three, so "< z9>" also comes as "<   z9>". The runs are
+  // drawn by an engine of their own: the lines, sources and tables stay the
+  // ones the pieces give.
+  std::string widened(const std::string& line) {
+    std::string wide;
+    for (const char byte : line) {
+      wide += byte;
+      if (byte != ' ') continue;
+      const auto extra = std::uniform_int_distribution<int>(-1, 2)(blanks_);
+      if (extra > 0) wide.append(static_cast<std::size_t>(extra), ' ');
+    }
+    return wide;
   }
 
   std::string sourceLine() {
@@ -490,6 +655,7 @@ class RandomRepairs {
   }
 
   std::mt19937 random_;
+  std::mt19937 blanks_;
 };
 
 class IndexedCodesTest : public testing::WorkbenchTest {};
@@ -529,6 +695,49 @@ TEST_F(IndexedCodesTest, SameBytesAsTryingEveryRow) {
     }
 
     ASSERT_EQ(repairLine(wb, translated, source), plain::restoreLine(state, translated, source));
+  }
+}
+
+// ---- Spread markers against their clean forms ------------------------------
+
+// A line of clean markers, codes and text, and the same line with a random
+// run of zero to three blanks after each "<" and before each ">" of its
+// markers and codes: both must repair to the same bytes. The text holds no
+// "<", since a "<" right before a marker makes the walk step over it, and no
+// two rows share a code, since then a code's row depends on when it is
+// mended (as with single blanks).
+class SpreadMarkersTest : public testing::WorkbenchTest {};
+
+TEST_F(SpreadMarkersTest, RepairLikeTheirCleanForms) {
+  state.expressionSwitch = "1";
+  static const TableRow rows[] = {
+      {"[p]", "<a1>"}, {"", "<a2>"}, {"{w}", "<b7>"}, {"[q r]", "<c11>"}};
+  fillRows(state, rows, std::ssize(rows));
+
+  static const std::vector<std::string> markers = {"<z1>", "<z2>", "<z3>", "<z4>", "<z9>",  "<z9>",
+                                                   "<z>",  "<a1>", "<a2>", "<b7>", "<c11>", "<d4>"};
+  static const std::vector<std::string> texts = {"a", " ", "Hola", ">", "{", "}", "~", "x y"};
+  RandomRepairs random(20261216);
+  std::mt19937 blanks(7);
+  const auto run = [&] {
+    return std::string(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 3)(blanks)),
+                       ' ');
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string clean;
+    std::string spread;
+    const auto pieces = random.number(1, 8);
+    for (std::int64_t piece = 0; piece < pieces; ++piece) {
+      const bool marker = random.number(0, 1) == 1;
+      const auto& from = marker ? markers : texts;
+      const std::string& text =
+          from[static_cast<std::size_t>(random.number(0, std::ssize(from) - 1))];
+      clean += text;
+      spread += marker ? "<" + run() + text.substr(1, text.size() - 2) + run() + ">" : text;
+    }
+    const std::string source = random.sourceLine();
+    SCOPED_TRACE("round " + std::to_string(round) + ": \"" + spread + "\" from \"" + source + "\"");
+    ASSERT_EQ(repairLine(wb, spread, source), repairLine(wb, clean, source));
   }
 }
 

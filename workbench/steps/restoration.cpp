@@ -4,6 +4,7 @@
 #include "workbench/steps/restoration.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -142,14 +143,69 @@ bool restoreCodes(State& state, Text& line) {
   return replaced;
 }
 
-// A translation tool may leave a blank inside a "<z9>"; the blank rules of
-// RestorePlaceholders mend only the marker at the "<" being looked at.
-Text withTagMarkersMended(std::string_view line) {
-  Text mended(line);
-  for (const std::string_view damaged : {"< z9 >", "< z9>", "<z9 >"}) {
-    mended = replaceAll(mended, damaged, "<z9>");
+// What stands between the "<" and the ">" of a protection marker ("<z>",
+// "<z1>" to "<z5>", "<z9>") or of a DefinitionCode (a letter from "a" to "y"
+// and a number).
+bool isMarkerOrCodeBody(std::string_view body) {
+  if (body == "z" || body == "z9") return true;
+  if (body.size() == 2 && body[0] == 'z') return body[1] >= '1' && body[1] <= '5';
+  return body.size() >= 2 && body[0] >= 'a' && body[0] <= 'y' &&
+         body.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// A marker or code that a translation tool may have spread out with a run of
+// blanks after its "<", before its ">", or both ("<  z9>", "< a1   >").
+struct SpreadMarker {
+  std::size_t length = 0;  // of the whole stretch, from its "<" to its ">"
+  Text clean;              // the marker or code without the blanks
+};
+
+// The marker or code, spread out or not, whose "<" is at 0-based `open`.
+std::optional<SpreadMarker> spreadMarkerAt(std::string_view line, std::size_t open) {
+  constexpr auto None = std::string_view::npos;
+  if (open >= line.size() || line[open] != '<') return std::nullopt;
+  const auto bodyStart = line.find_first_not_of(' ', open + 1);
+  if (bodyStart == None) return std::nullopt;
+  const auto bodyEnd = line.find_first_of(" <>", bodyStart);
+  if (bodyEnd == None) return std::nullopt;
+  const auto close = line.find_first_not_of(' ', bodyEnd);
+  if (close == None || line[close] != '>') return std::nullopt;
+  const auto body = line.substr(bodyStart, bodyEnd - bodyStart);
+  if (!isMarkerOrCodeBody(body)) return std::nullopt;
+  return SpreadMarker{.length = close - open + 1, .clean = "<" + Text(body) + ">"};
+}
+
+// The blanks a translation tool put inside the "<...>" whose "<" is at
+// 1-based `at`: a marker or code loses every blank around its body; any
+// other text loses at most one blank after its "<" and one before the first
+// ">" at or after it.
+void mendBlanksAt(Text& line, std::int64_t at) {
+  const auto open = static_cast<std::size_t>(at - 1);
+  if (const auto spread = spreadMarkerAt(line, open)) {
+    line.replace(open, spread->length, spread->clean);
+    return;
   }
-  return mended;
+  if (mid(line, at, 2) == "< ") line.erase(static_cast<std::size_t>(at), 1);
+  const auto close = instr(at, line, ">");
+  if (close > 1 && charAt(line, close - 1) == " ")
+    line.erase(static_cast<std::size_t>(close - 2), 1);
+}
+
+// The blank rules of RestorePlaceholders mend only the marker at the "<" being
+// looked at, so a spread "<z9>" elsewhere in the line is mended here before a
+// tag is handed out.
+Text withTagMarkersMended(std::string_view line) {
+  Text mended;
+  mended.reserve(line.size());
+  std::size_t copied = 0;
+  for (auto open = line.find('<'); open != std::string_view::npos;
+       open = line.find('<', open + 1)) {
+    const auto spread = spreadMarkerAt(line, open);
+    if (!spread || spread->clean != "<z9>") continue;
+    mended.append(line.substr(copied, open - copied)).append(spread->clean);
+    copied = open + spread->length;
+  }
+  return mended.append(line.substr(copied));
 }
 
 struct FixedMarker {
@@ -171,11 +227,8 @@ void RestorePlaceholders(State& state, LineRepair& repair) {
   Text& line = repair.line;
   const auto at = repair.loopJ;
 
-  // A translation tool may have spread a marker out into "< z1 >".
-  if (mid(line, at, 2) == "< ") line.erase(static_cast<std::size_t>(at), 1);
-  const auto close = instr(at, line, ">");
-  if (close > 1 && charAt(line, close - 1) == " ")
-    line.erase(static_cast<std::size_t>(close - 2), 1);
+  // A translation tool may have spread a marker out into "< z1 >" or "<  z1   >".
+  mendBlanksAt(line, at);
 
   if (instr(line, "<z9>") > 0) {
     // The n-th marker must take the n-th tag, and a damaged one ahead of the

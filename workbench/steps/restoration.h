@@ -29,12 +29,14 @@ struct LineRepair {
   bool changed = false;  // a marker or code was replaced in this pass
 };
 
-// At the "<" of `repair.line` at `repair.loopJ`: drops a blank after it and
-// one before the next ">", then puts back the first occurrence of each marker
-// ("<z9>" takes the next brace tag of the source, skipping {i}, {/i}, {b} and
-// {/b}) and of each code of table rows 1 to definitionsLoaded with a non-empty
-// code. Sets `changed` when it replaced something; when nothing has been
-// replaced in this pass it steps `loopJ` over the byte after the "<".
+// At the "<" of `repair.line` at `repair.loopJ`: drops the blanks inside the
+// marker or code it opens ("<  z9 >" becomes "<z9>"), or else one blank after
+// it and one before the next ">", then puts back the first occurrence of each
+// marker ("<z9>" takes the next brace tag of the source, skipping {i}, {/i},
+// {b} and {/b}, once every spread "<z9>" of the line is mended) and of each
+// code of table rows 1 to definitionsLoaded with a non-empty code. Sets
+// `changed` when it replaced something; when nothing has been replaced in this
+// pass it steps `loopJ` over the byte after the "<".
 // Brings `state.placeholderIndex` up to date with the table first.
 void RestorePlaceholders(State& state, LineRepair& repair);
 
