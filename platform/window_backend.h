@@ -21,6 +21,9 @@
 //     is not read.
 // [ ] no window outside X11 (no Wayland without Xwayland, no Windows).
 //
+// 2026-12-16: a display that refuses the OpenGL context (indirect rendering
+//     over a remote connection), and any failure of FreeGLUT or X while the
+//     window is made, fail the run like a missing display.
 // 2026-12-15: every key down that X reports ends a waitKey; keys are looked
 //     up from X's events, no longer through FreeGLUT's key callbacks.
 // 2026-12-15: a display without GLX fails the run like a missing display,
@@ -54,7 +57,7 @@ class WindowBackend : public Backend {
   // the screen model (black before).
   void openScreen() override;
   // Throws Failure(IllegalFunctionCall) when the window could not be made
-  // (no X display, no GLX on it, no OpenGL 2.0).
+  // (no X display, no GLX on it, no OpenGL context from it, no OpenGL 2.0).
   void waitForWindow() override;
   void setTitle(std::string_view title) override;
   std::int64_t nowMs() override;
