@@ -10,7 +10,9 @@
 // GLX and an OpenGL context are tried on a connection of the backend's own
 // before FreeGLUT starts; while FreeGLUT then makes the window, its failures
 // and the X errors are caught. Each ends in the window's failure (waitForWindow
-// throws), never in a message of FreeGLUT's or Xlib's own.
+// throws), never in a message of FreeGLUT's or Xlib's own; after a failure of
+// FreeGLUT's own, which FreeGLUT cannot go on from, the process ends as soon
+// as the logic has ended.
 #include "platform/window_backend.h"
 
 // clang-format off
@@ -27,9 +29,9 @@
 #include <cassert>
 #include <cerrno>
 #include <chrono>
-#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <utility>
@@ -172,48 +174,30 @@ std::string contextRefusal(Display* display, XErrorCatcher& errors) {
   return {};
 }
 
-// While the window is made, FreeGLUT's failures come here instead of ending
-// the process with FreeGLUT's own message. FreeGLUT would go on after the
-// callback returns, with what it could not make, so the callback keeps the
-// text and jumps back into makeGlutWindow (while FreeGLUT is shut down after
-// a failure, it only keeps the text).
-std::jmp_buf toolkitGaveUp;
-bool toolkitJumpArmed = false;
-std::string toolkitError;
-
-void keepToolkitError(const char* format, va_list arguments) {
-  std::array<char, 512> text{};
-  std::vsnprintf(text.data(), text.size(), format, arguments);
-  toolkitError = text.data();
-  if (toolkitJumpArmed) std::longjmp(toolkitGaveUp, 1);
-}
-
 // FreeGLUT's warnings go nowhere: the window works on without them.
 void dropToolkitWarning(const char*, va_list) {}
 
-// Makes FreeGLUT's window, with FreeGLUT's failures and warnings taken by the
-// callbacks above until restoreToolkitMessages; false, with toolkitError set,
-// when FreeGLUT gave up. The jump back skips FreeGLUT's frames and lands in
-// this one, so nothing here may need destroying: the arguments glutInit
-// takes are static.
-bool makeGlutWindow() {
+// Whether a failure of FreeGLUT's ends the run (WindowCallbacks::toolkitFailed):
+// only while FreeGLUT makes the window, not while it is shut down after
+// another failure.
+bool toolkitFailureEndsRun = false;
+
+// Makes FreeGLUT's window, with FreeGLUT's failures taken by `onFailure` and
+// its warnings dropped until restoreToolkitMessages. Returns only when
+// FreeGLUT did not give up.
+void makeGlutWindow(void (*onFailure)(const char* format, va_list arguments)) {
   static int argc = 1;
   static char programName[] = "lintrove";
   static char* argv[] = {programName, nullptr};
-  glutInitErrorFunc(keepToolkitError);
+  glutInitErrorFunc(onFailure);
   glutInitWarningFunc(dropToolkitWarning);
-  if (setjmp(toolkitGaveUp) != 0) {
-    toolkitJumpArmed = false;
-    return false;
-  }
-  toolkitJumpArmed = true;
+  toolkitFailureEndsRun = true;
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
   glutInitWindowSize(SurfaceWidth, SurfaceHeight);
   glutCreateWindow("");
-  toolkitJumpArmed = false;
-  return true;
+  toolkitFailureEndsRun = false;
 }
 
 // Once the window stands, FreeGLUT reports as it always does.
@@ -246,6 +230,23 @@ struct WindowCallbacks {
   // Only reached when FreeGLUT destroys the window itself (the tap takes the
   // window manager's close request before FreeGLUT sees it).
   static void close() { activeWindow->platform_->input().closeWindow(); }
+
+  // FreeGLUT's failures come here instead of ending the process with
+  // FreeGLUT's own message. FreeGLUT would go on with what it could not make
+  // once this returned, so while it makes the window this never returns: the
+  // window fails with FreeGLUT's text, and once the logic has ended (its
+  // error line printed, its files closed) the process ends at once with exit
+  // code 1. Its exit hooks are skipped: FreeGLUT's would close the half-made
+  // window under Xlib's default handler, which prints and ends the process.
+  // X errors stay caught until then.
+  static void toolkitFailed(const char* format, va_list arguments) {
+    if (!toolkitFailureEndsRun) return;
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    activeWindow->failAndWait(withDetail("FreeGLUT could not make the window", text.data()));
+    std::_Exit(1);
+  }
+
 };
 
 WindowBackend::WindowBackend() : glut_(std::make_unique<Glut>()) {}
@@ -319,16 +320,17 @@ void WindowBackend::logicEnded() {
   changed_.notify_all();
 }
 
+void WindowBackend::failAndWait(std::string reason) {
+  settle(WindowState::Failed, std::move(reason));
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return logicEnded_; });
+}
+
 void WindowBackend::runEventLoop() {
   assert(platform_ != nullptr && "the Platform attaches before the loop runs");
   assert(activeWindow == nullptr && "one window per process");
   activeWindow = this;
 
-  const auto failAndWait = [this](std::string reason) {
-    settle(WindowState::Failed, std::move(reason));
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return logicEnded_; });
-  };
   {
     XErrorCatcher errors;
     const DisplayProbe probe;
@@ -352,16 +354,16 @@ void WindowBackend::runEventLoop() {
     }
     errors.takeFirst(probe.display);  // what the probe's cleaning up met is no concern
 
-    // FreeGLUT's window can fail all the same: by FreeGLUT's own failure,
-    // by an X error (FreeGLUT waits for its window to be mapped, so by then
-    // the errors of its requests have arrived), or by a context that did not
-    // become current (FreeGLUT does not check). FreeGLUT is then shut down
-    // while the errors are still caught; at the exit it would close its
-    // half-made window under Xlib's default handler.
+    // FreeGLUT's window can fail all the same: by FreeGLUT's own failure
+    // (which ends the process, see toolkitFailed), by an X error (FreeGLUT
+    // waits for its window to be mapped, so by then the errors of its
+    // requests have arrived), or by a context that did not become current
+    // (FreeGLUT does not check). FreeGLUT is then shut down while the errors
+    // are still caught; at the exit it would close its half-made window
+    // under Xlib's default handler.
+    makeGlutWindow(WindowCallbacks::toolkitFailed);
     std::string failure;
-    if (!makeGlutWindow()) {
-      failure = withDetail("FreeGLUT could not make the window", toolkitError);
-    } else if (const std::string error = errors.takeFirst(nullptr); !error.empty()) {
+    if (const std::string error = errors.takeFirst(nullptr); !error.empty()) {
       failure = withDetail("the window could not be made", error);
     } else if (glXGetCurrentContext() == nullptr) {
       failure = "FreeGLUT made no OpenGL context current";
