@@ -5,6 +5,14 @@
 // A pass of the window thread (tick, every TickMs): play the drop events and
 // key presses the tap took, apply a new title, leave the loop once the logic
 // has ended, and ask for a redraw every DrawMs.
+//
+// Making the window (runEventLoop, before the first pass): the display, its
+// GLX and an OpenGL context are tried on a connection of the backend's own
+// before FreeGLUT starts; while FreeGLUT then makes the window, its failures
+// and the X errors are caught. Each ends in the window's failure (waitForWindow
+// throws), never in a message of FreeGLUT's or Xlib's own; after a failure of
+// FreeGLUT's own, which FreeGLUT cannot go on from, the process ends as soon
+// as the logic has ended.
 #include "platform/window_backend.h"
 
 // clang-format off
@@ -17,9 +25,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cassert>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <utility>
@@ -63,6 +75,137 @@ struct DisplayProbe {
   Display* display;
 };
 
+// Catches the X errors of the requests made while it lives, which Xlib's
+// default handler would print before ending the process; the first one is
+// kept as the failure's detail.
+class XErrorCatcher {
+ public:
+  XErrorCatcher() : previous_(XSetErrorHandler(keep)) { first_.clear(); }
+  ~XErrorCatcher() { XSetErrorHandler(previous_); }
+  XErrorCatcher(const XErrorCatcher&) = delete;
+  XErrorCatcher& operator=(const XErrorCatcher&) = delete;
+
+  // The text of the first error caught since the last call ("" when none),
+  // once `display` (when given) has answered every request sent on it.
+  std::string takeFirst(Display* display) {
+    if (display != nullptr) XSync(display, False);
+    return std::exchange(first_, {});
+  }
+
+ private:
+  static int keep(Display* display, XErrorEvent* error) {
+    if (!first_.empty()) return 0;
+    std::array<char, 256> text{};
+    XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+    first_ = text[0] != '\0' ? text.data() : "X error " + std::to_string(error->error_code);
+    return 0;
+  }
+
+  static inline std::string first_;
+  XErrorHandler previous_;
+};
+
+std::string withDetail(const std::string& reason, const std::string& detail) {
+  return detail.empty() ? reason : reason + " (" + detail + ")";
+}
+
+// The X resources of a context probe, freed in the order they depend on.
+struct ProbeResources {
+  explicit ProbeResources(Display* display) : display(display) {}
+  ~ProbeResources() {
+    if (current) glXMakeContextCurrent(display, None, None, nullptr);
+    if (context != nullptr) glXDestroyContext(display, context);
+    if (window != None) XDestroyWindow(display, window);
+    if (colormap != None) XFreeColormap(display, colormap);
+    if (visual != nullptr) XFree(visual);
+  }
+  ProbeResources(const ProbeResources&) = delete;
+  ProbeResources& operator=(const ProbeResources&) = delete;
+
+  Display* display;
+  XVisualInfo* visual = nullptr;
+  Colormap colormap = None;
+  Window window = None;
+  GLXContext context = nullptr;
+  bool current = false;
+};
+
+// Why `display` will not give the window an OpenGL context, or "" when it
+// will. A display with GLX can still refuse one: over a remote connection
+// rendering is indirect, which X servers refuse by default, and FreeGLUT
+// would then end the process with its own message. So the context FreeGLUT
+// will ask for (a double-buffered RGBA configuration, direct rendering where
+// the display allows it) is made here first and made current on a small
+// unmapped window.
+std::string contextRefusal(Display* display, XErrorCatcher& errors) {
+  constexpr std::array<int, 9> doubleBufferedRgba = {
+      GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE, 1, GLX_DOUBLEBUFFER, True, None};
+  ProbeResources probe(display);
+  int count = 0;
+  GLXFBConfig* configs =
+      glXChooseFBConfig(display, DefaultScreen(display), doubleBufferedRgba.data(), &count);
+  GLXFBConfig config = nullptr;
+  if (configs != nullptr) {
+    if (count > 0) config = configs[0];
+    XFree(configs);
+  }
+  if (config != nullptr) probe.visual = glXGetVisualFromFBConfig(display, config);
+  if (probe.visual == nullptr) {
+    return withDetail("offers no double-buffered RGBA OpenGL visual", errors.takeFirst(display));
+  }
+
+  const Window root = RootWindow(display, probe.visual->screen);
+  probe.colormap = XCreateColormap(display, root, probe.visual->visual, AllocNone);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = probe.colormap;
+  probe.window = XCreateWindow(display, root, 0, 0, 1, 1, 0, probe.visual->depth, InputOutput,
+                               probe.visual->visual, CWColormap | CWBorderPixel, &attributes);
+  // A server that refuses the context may say so only in an X error.
+  probe.context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+  std::string error = errors.takeFirst(display);
+  if (probe.context == nullptr || !error.empty()) {
+    return withDetail("refused the OpenGL context", error);
+  }
+  probe.current = glXMakeContextCurrent(display, probe.window, probe.window, probe.context) != 0;
+  error = errors.takeFirst(display);
+  if (!probe.current || !error.empty()) {
+    return withDetail("refused to make the OpenGL context current", error);
+  }
+  return {};
+}
+
+// FreeGLUT's warnings go nowhere: the window works on without them.
+void dropToolkitWarning(const char*, va_list) {}
+
+// Whether a failure of FreeGLUT's ends the run (WindowCallbacks::toolkitFailed):
+// only while FreeGLUT makes the window, not while it is shut down after
+// another failure.
+bool toolkitFailureEndsRun = false;
+
+// Makes FreeGLUT's window, with FreeGLUT's failures taken by `onFailure` and
+// its warnings dropped until restoreToolkitMessages. Returns only when
+// FreeGLUT did not give up.
+void makeGlutWindow(void (*onFailure)(const char* format, va_list arguments)) {
+  static int argc = 1;
+  static char programName[] = "lintrove";
+  static char* argv[] = {programName, nullptr};
+  glutInitErrorFunc(onFailure);
+  glutInitWarningFunc(dropToolkitWarning);
+  toolkitFailureEndsRun = true;
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
+  glutInitWindowSize(SurfaceWidth, SurfaceHeight);
+  glutCreateWindow("");
+  toolkitFailureEndsRun = false;
+}
+
+// Once the window stands, FreeGLUT reports as it always does.
+void restoreToolkitMessages() {
+  glutInitErrorFunc(nullptr);
+  glutInitWarningFunc(nullptr);
+}
+
 }  // namespace
 
 struct WindowBackend::Glut {
@@ -87,6 +230,23 @@ struct WindowCallbacks {
   // Only reached when FreeGLUT destroys the window itself (the tap takes the
   // window manager's close request before FreeGLUT sees it).
   static void close() { activeWindow->platform_->input().closeWindow(); }
+
+  // FreeGLUT's failures come here instead of ending the process with
+  // FreeGLUT's own message. FreeGLUT would go on with what it could not make
+  // once this returned, so while it makes the window this never returns: the
+  // window fails with FreeGLUT's text, and once the logic has ended (its
+  // error line printed, its files closed) the process ends at once with exit
+  // code 1. Its exit hooks are skipped: FreeGLUT's would close the half-made
+  // window under Xlib's default handler, which prints and ends the process.
+  // X errors stay caught until then.
+  static void toolkitFailed(const char* format, va_list arguments) {
+    if (!toolkitFailureEndsRun) return;
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    activeWindow->failAndWait(withDetail("FreeGLUT could not make the window", text.data()));
+    std::_Exit(1);
+  }
+
 };
 
 WindowBackend::WindowBackend() : glut_(std::make_unique<Glut>()) {}
@@ -160,17 +320,19 @@ void WindowBackend::logicEnded() {
   changed_.notify_all();
 }
 
+void WindowBackend::failAndWait(std::string reason) {
+  settle(WindowState::Failed, std::move(reason));
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return logicEnded_; });
+}
+
 void WindowBackend::runEventLoop() {
   assert(platform_ != nullptr && "the Platform attaches before the loop runs");
   assert(activeWindow == nullptr && "one window per process");
   activeWindow = this;
 
-  const auto failAndWait = [this](std::string reason) {
-    settle(WindowState::Failed, std::move(reason));
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return logicEnded_; });
-  };
   {
+    XErrorCatcher errors;
     const DisplayProbe probe;
     const char* name = XDisplayName(nullptr);
     const std::string quotedName = std::string("\"") + (name != nullptr ? name : "") + "\"";
@@ -186,15 +348,33 @@ void WindowBackend::runEventLoop() {
       failAndWait("the X display " + quotedName + " has no OpenGL (no GLX extension)");
       return;
     }
-    int argc = 1;
-    std::string programName = "lintrove";
-    char* argv[] = {programName.data(), nullptr};
-    glutInit(&argc, argv);
+    if (const std::string refusal = contextRefusal(probe.display, errors); !refusal.empty()) {
+      failAndWait("the X display " + quotedName + " " + refusal);
+      return;
+    }
+    errors.takeFirst(probe.display);  // what the probe's cleaning up met is no concern
+
+    // FreeGLUT's window can fail all the same: by FreeGLUT's own failure
+    // (which ends the process, see toolkitFailed), by an X error (FreeGLUT
+    // waits for its window to be mapped, so by then the errors of its
+    // requests have arrived), or by a context that did not become current
+    // (FreeGLUT does not check). FreeGLUT is then shut down while the errors
+    // are still caught; at the exit it would close its half-made window
+    // under Xlib's default handler.
+    makeGlutWindow(WindowCallbacks::toolkitFailed);
+    std::string failure;
+    if (const std::string error = errors.takeFirst(nullptr); !error.empty()) {
+      failure = withDetail("the window could not be made", error);
+    } else if (glXGetCurrentContext() == nullptr) {
+      failure = "FreeGLUT made no OpenGL context current";
+    }
+    if (!failure.empty()) {
+      glutExit();
+      failAndWait(failure);
+      return;
+    }
+    restoreToolkitMessages();
   }
-  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
-  glutInitWindowSize(SurfaceWidth, SurfaceHeight);
-  glutCreateWindow("");
 
   if (const GLenum status = glewInit(); status != GLEW_OK) {
     failAndWait(std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(status)));

@@ -21,6 +21,11 @@
 //     is not read.
 // [ ] no window outside X11 (no Wayland without Xwayland, no Windows).
 //
+// 2026-12-16: a display that refuses the OpenGL context (indirect rendering
+//     over a remote connection), and any failure of FreeGLUT or X while the
+//     window is made, fail the run like a missing display. After a failure
+//     of FreeGLUT's own, runEventLoop does not return: the process ends
+//     with exit code 1 once the logic has ended.
 // 2026-12-15: every key down that X reports ends a waitKey; keys are looked
 //     up from X's events, no longer through FreeGLUT's key callbacks.
 // 2026-12-15: a display without GLX fails the run like a missing display,
@@ -54,7 +59,7 @@ class WindowBackend : public Backend {
   // the screen model (black before).
   void openScreen() override;
   // Throws Failure(IllegalFunctionCall) when the window could not be made
-  // (no X display, no GLX on it, no OpenGL 2.0).
+  // (no X display, no GLX on it, no OpenGL context from it, no OpenGL 2.0).
   void waitForWindow() override;
   void setTitle(std::string_view title) override;
   std::int64_t nowMs() override;
@@ -63,7 +68,8 @@ class WindowBackend : public Backend {
 
   // On the main thread: makes the window and runs FreeGLUT's event loop until
   // logicEnded() has been called or the window is gone. When the window
-  // cannot be made, waits for the logic to end instead.
+  // cannot be made, waits for the logic to end instead (and then ends the
+  // process with exit code 1 when FreeGLUT itself gave up).
   void runEventLoop();
   // On the logic's thread, once its run is over and its files are closed.
   void logicEnded();
@@ -74,6 +80,9 @@ class WindowBackend : public Backend {
   friend struct WindowCallbacks;
 
   void settle(WindowState state, std::string failure);
+  // On the main thread, when the window cannot be made: the logic's wait
+  // fails with `reason`; returns once the logic has ended.
+  void failAndWait(std::string reason);
   void waitUntilSettled();
   // The window thread's regular pass: drops, title, redraw, the end.
   void tick();

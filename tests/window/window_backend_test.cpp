@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -381,24 +382,61 @@ TEST(WindowWithoutXServer, FailsTheRunWithTheErrorOnStandardError) {
   EXPECT_NE(readBytes(errors).find("error 5"), std::string::npos) << readBytes(errors);
 }
 
-TEST(WindowWithoutGlx, FailsTheRunWithTheErrorOnStandardError) {
-  const XvfbServer server({"-extension", "GLX"});
+// A display that has no OpenGL for the window, and one whose GLX refuses the
+// context (X servers refuse indirect rendering, as over a remote connection,
+// unless started with +iglx): the run fails with the error line alone, no
+// message of FreeGLUT's or Xlib's own.
+struct RefusingDisplay {
+  const char* name;
+  std::vector<std::string> xvfbArguments;
+  std::vector<std::string> environment;
+  bool offersGlx;
+  std::string detail;  // after the display's name
+};
+
+void PrintTo(const RefusingDisplay& display, std::ostream* out) {
+  *out << display.name;
+}
+
+class DisplayRefusingOpenGl : public ::testing::TestWithParam<RefusingDisplay> {};
+
+TEST_P(DisplayRefusingOpenGl, FailsTheRunWithTheErrorLineAlone) {
+  const RefusingDisplay& display = GetParam();
+  const XvfbServer server(display.xvfbArguments);
   ASSERT_NE(server.display(), nullptr) << "no Xvfb server could be started";
   int opcode = 0;
   int event = 0;
   int error = 0;
-  ASSERT_FALSE(XQueryExtension(server.display(), "GLX", &opcode, &event, &error))
-      << "the server still offers GLX";
+  ASSERT_EQ(XQueryExtension(server.display(), "GLX", &opcode, &event, &error) != 0,
+            display.offersGlx)
+      << "the server's GLX is not as the case needs";
   TempDir folder;
   const std::string errors = folder.file("errors.txt");
   Child driver({LINTROVE_WINDOW_DRIVER, "screen", folder.file("report.txt")}, server.name(),
-               {.errorPath = errors});
+               {.environment = display.environment, .errorPath = errors});
   const auto status = driver.waitForExit(10s);
   ASSERT_TRUE(status.has_value()) << "the run did not end";
   EXPECT_EQ(exitCodeOf(*status), 1);
   EXPECT_EQ(readBytes(errors), "error 5: Illegal function call (no window: the X display \"" +
-                                   server.name() + "\" has no OpenGL (no GLX extension))\n");
+                                   server.name() + "\" " + display.detail + ")\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DisplayRefusingOpenGl,
+    ::testing::Values(
+        RefusingDisplay{.name = "NoGlxExtension",
+                        .xvfbArguments = {"-extension", "GLX"},
+                        .environment = {},
+                        .offersGlx = false,
+                        .detail = "has no OpenGL (no GLX extension)"},
+        RefusingDisplay{
+            .name = "IndirectContextRefused",
+            .xvfbArguments = {"-iglx"},
+            .environment = {"LIBGL_ALWAYS_INDIRECT=1"},
+            .offersGlx = true,
+            .detail = "refused the OpenGL context (BadValue (integer parameter out of range "
+                      "for operation))"}),
+    [](const ::testing::TestParamInfo<RefusingDisplay>& info) { return info.param.name; });
 
 // The close request during a wait: the driver writes "wait returned" right
 // after the wait, so its absence shows the close cut the wait short.

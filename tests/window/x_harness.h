@@ -182,7 +182,9 @@ class XvfbServer {
   Display* display_ = nullptr;
 };
 
-// The toplevel window with this title, or None.
+// The toplevel window with this title, or None. Other toplevel windows may
+// go while they are looked at (the tool makes and drops a small one of its
+// own as it starts): the errors of the names looked up are dropped.
 inline Window findWindow(Display* display, std::string_view title) {
   Window root = None;
   Window parent = None;
@@ -191,6 +193,7 @@ inline Window findWindow(Display* display, std::string_view title) {
   if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
     return None;
   }
+  const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Window found = None;
   for (unsigned index = 0; index < count && found == None; ++index) {
     char* name = nullptr;
@@ -199,6 +202,8 @@ inline Window findWindow(Display* display, std::string_view title) {
       XFree(name);
     }
   }
+  XSync(display, False);
+  XSetErrorHandler(previous);
   if (children != nullptr) XFree(children);
   return found;
 }
