@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace {
 
 using testing::readBytes;
 using testing::writeBytes;
+
+struct ScanCase {
+  const char* name;
+  std::string data;
+  std::vector<std::string> texts;
+};
 
 class DialogueScannerTest : public testing::WorkbenchTest {
  protected:
@@ -31,12 +38,14 @@ class DialogueScannerTest : public testing::WorkbenchTest {
     }
     return texts;
   }
-};
-
-struct ScanCase {
-  const char* name;
-  std::string data;
-  std::vector<std::string> texts;
+  // Scans each case's data on a fresh state.
+  void expectTexts(std::span<const ScanCase> cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      state.reset();
+      EXPECT_EQ(scan(c.data), c.texts);
+    }
+  }
 };
 
 TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
@@ -81,11 +90,7 @@ TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
       {"same text twice", "    \"Hi\"\n    \"Hi\"\n    \"hi\"\n", {"Hi", "hi"}},
       {"dropped texts", "    \"a.png\"\n    \"renpy.x\"\n    \"#c\"\n    \" \"\n    \"  \"\n", {"  "}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.reset();
-    EXPECT_EQ(scan(c.data), c.texts);
-  }
+  expectTexts(cases);
 }
 
 // A quote after an odd run of backslashes is escaped; after an even run (none
@@ -120,11 +125,7 @@ TEST_F(DialogueScannerTest, BackslashRunsBeforeAQuote) {
 )",
        {R"(a\b\\c)"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.reset();
-    EXPECT_EQ(scan(c.data), c.texts);
-  }
+  expectTexts(cases);
 }
 
 // A line end inside a text, LF or CR LF, is recorded as the two bytes \n,
@@ -146,11 +147,7 @@ TEST_F(DialogueScannerTest, TextsOverSeveralLines) {
        {R"(a\nb)", R"(a\\nb)"}},
       {"a carriage return alone stays", "    e \"One\rtwo\"\n", {"One\rtwo"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.reset();
-    EXPECT_EQ(scan(c.data), c.texts);
-  }
+  expectTexts(cases);
 }
 
 TEST_F(DialogueScannerTest, CountsPassesAndTextsOnTheScreen) {
