@@ -88,7 +88,8 @@ void KeepText(Workbench& wb, const Text& line, SeenIndex& seen) {
   // The duplicate test compares the texts as written: two that differ only
   // in their line ends, or in a line end against a written \n, give the
   // same "old" line, and Ren'Py refuses a string translated twice.
-  const Text written = onOneLine(line);
+  Text joined;  // only a text with line ends is rewritten, so most cost no copy
+  const Text& written = line.find('\n') == Text::npos ? line : (joined = onOneLine(line));
   if (seen.contains(written)) return;
   State& s = wb.state;
   Text& row = s.seenTable.at(s.seenCount + 1, 1);  // past the last row: the recovery
