@@ -18,6 +18,15 @@ bool endsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// Whether a quote after `text` is escaped: an odd run of backslashes ends the
+// text. With an even run each backslash escapes the next one, and the quote
+// closes the string, as in «"C:\\"».
+bool escapesNextByte(std::string_view text) {
+  const auto kept = text.find_last_not_of('\\');
+  const auto backslashes = text.size() - (kept == std::string_view::npos ? 0 : kept + 1);
+  return backslashes % 2 == 1;
+}
+
 // A keyword that ends at most (window - keyword length) bytes before the quote.
 bool inWindow(std::string_view line, std::string_view keyword, std::int64_t window) {
   const auto start = static_cast<std::int64_t>(line.size()) - window;
@@ -54,7 +63,7 @@ Text CutText(Platform& io) {
   for (;;) {
     const std::uint8_t byte = io.readByte(1);
     if (io.atEnd(1)) break;
-    const bool closing = byte == Quote && (text.empty() || text.back() != '\\');
+    const bool closing = byte == Quote && !escapesNextByte(text);
     text.push_back(static_cast<char>(byte));
     if (closing) break;
   }

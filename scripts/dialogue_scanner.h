@@ -16,8 +16,10 @@ namespace lintrove {
 // "music ", "font ", "style " or "color " (plain suffixes, not whole words).
 bool CodeKeywords(std::string_view line);
 
-// Cuts the text after an opening quote: up to the next quote that no
-// backslash precedes, or to the end of the data less its last byte.
+// Cuts the text after an opening quote: up to the next quote that is not
+// escaped (one after an odd run of backslashes is; «\\"» is an escaped
+// backslash, then the closing quote), or to the end of the data less its last
+// byte. The text keeps its backslashes as the script has them.
 Text CutText(Platform& io);
 
 // Runs the passes over file 1 until its data is exhausted, handing each cut

@@ -72,17 +72,32 @@ namespace {
 void writeBytes(Platform& io, std::string_view bytes) {
   for (const char byte : bytes) io.writeByte(2, static_cast<std::uint8_t>(byte));
 }
+
+// A text over several lines would make its "old" line run over them, and
+// Ren'Py refuses the whole file for one such record. Each line end (LF, or
+// CR LF) is written as the escape \n instead, as Ren'Py writes a text over
+// several lines (a triple-quoted interface string) in its own translation
+// files.
+Text onOneLine(std::string_view text) {
+  return replaceAll(replaceAll(text, "\r\n", "\n"), "\n", "\\n");
+}
 }  // namespace
 
 void KeepText(Workbench& wb, const Text& line, SeenIndex& seen) {
-  if (SkipMarkers(line) || seen.contains(line)) return;
+  if (SkipMarkers(line)) return;
+  // The duplicate test compares the texts as written: two that differ only
+  // in their line ends, or in a line end against a written \n, give the
+  // same "old" line, and Ren'Py refuses a string translated twice.
+  Text joined;  // only a text with line ends is rewritten, so most cost no copy
+  const Text& written = line.find('\n') == Text::npos ? line : (joined = onOneLine(line));
+  if (seen.contains(written)) return;
   State& s = wb.state;
   Text& row = s.seenTable.at(s.seenCount + 1, 1);  // past the last row: the recovery
   ++s.seenCount;
-  row = line;
+  row = written;
   seen.add(row);
   writeBytes(wb.io, "\n    old \"");
-  writeBytes(wb.io, line);
+  writeBytes(wb.io, written);
   writeBytes(wb.io, "\"\n");
   writeBytes(wb.io, "    new _p(\"\"\"\"\"\")\n");
   wb.io.setCursor(2, 14);

@@ -43,7 +43,9 @@ bool SkipMarkers(std::string_view text);
 
 // Takes the text in `line`: unless a drop rule or the duplicate test throws it
 // out, records it in seenTable, writes its record (a line feed, the "old"
-// line and an empty "new" line) to file 2 and shows the count at row 2.
+// line and an empty "new" line) to file 2 and shows the count at row 2. A
+// line end inside the text (LF, or CR LF) is recorded and written as the two
+// bytes \n, so every record keeps to its lines.
 void KeepText(Workbench& wb, const Text& line, SeenIndex& seen);
 
 }  // namespace lintrove

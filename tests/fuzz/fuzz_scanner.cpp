@@ -1,6 +1,6 @@
 // The dialogue scanner with its filters on any script bytes: the scan ends,
-// reading past the end of the data is no failure, and no text is recorded
-// twice.
+// reading past the end of the data is no failure, no text is recorded twice
+// and none holds a line end, so each record keeps to its lines.
 #include <cstdint>
 #include <unordered_set>
 
@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LINTROVE_FUZZ_CHECK(state.seenCount <= static_cast<std::int64_t>(size));
   std::unordered_set<std::string_view> recorded;
   for (std::int64_t row = 1; row <= state.seenCount; ++row) {
-    LINTROVE_FUZZ_CHECK(recorded.insert(state.seenTable.get(row, 1)).second);
+    const std::string_view text = state.seenTable.get(row, 1);
+    LINTROVE_FUZZ_CHECK(recorded.insert(text).second);
+    LINTROVE_FUZZ_CHECK(text.find('\n') == std::string_view::npos);
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace {
 
 using testing::readBytes;
 using testing::writeBytes;
+
+struct ScanCase {
+  const char* name;
+  std::string data;
+  std::vector<std::string> texts;
+};
 
 class DialogueScannerTest : public testing::WorkbenchTest {
  protected:
@@ -31,12 +38,14 @@ class DialogueScannerTest : public testing::WorkbenchTest {
     }
     return texts;
   }
-};
-
-struct ScanCase {
-  const char* name;
-  std::string data;
-  std::vector<std::string> texts;
+  // Scans each case's data on a fresh state.
+  void expectTexts(std::span<const ScanCase> cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      state.reset();
+      EXPECT_EQ(scan(c.data), c.texts);
+    }
+  }
 };
 
 TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
@@ -66,7 +75,7 @@ TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
       {"input prompt", "    $ n = renpy.input(\"Your name?\")\n", {"Your name?"}},
       {"input prompt three bytes on", "    $ n = renpy.input(abc\"Name\")\n", {"Name"}},
       {"escaped quotes", "    e \"Say \\\"hi\\\" now\"\n", {"Say \\\"hi\\\" now"}},
-      {"escaped backslash at the end", "    e \"a\\\\\" b \"c\"\n", {"a\\\\\" b "}},
+      {"escaped backslash at the end", "    e \"a\\\\\" b \"c\"\n", {"a\\\\", "c"}},
       {"code string with an escaped quote", "    if x == \"a\\\" \"z\"\n", {"z"}},
       // The code string's closing quote stays in the line, so a quote right
       // after it is no quote at the start of a line.
@@ -81,11 +90,64 @@ TEST_F(DialogueScannerTest, StartRulesCodeStringsAndCuts) {
       {"same text twice", "    \"Hi\"\n    \"Hi\"\n    \"hi\"\n", {"Hi", "hi"}},
       {"dropped texts", "    \"a.png\"\n    \"renpy.x\"\n    \"#c\"\n    \" \"\n    \"  \"\n", {"  "}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.reset();
-    EXPECT_EQ(scan(c.data), c.texts);
-  }
+  expectTexts(cases);
+}
+
+// A quote after an odd run of backslashes is escaped; after an even run (none
+// included) it closes the text. The texts keep their backslashes.
+TEST_F(DialogueScannerTest, BackslashRunsBeforeAQuote) {
+  const ScanCase cases[] = {
+      {"escaped backslash at a string's end",
+       R"(    e "C:\\"
+    e "Next"
+)",
+       {R"(C:\\)", "Next"}},
+      {"escaped backslash, then an escaped quote",
+       R"(    e "a\\\"b" c
+)",
+       {R"(a\\\"b)"}},
+      {"two escaped backslashes at the end",
+       R"(    e "a\\\\"
+    e "Next"
+)",
+       {R"(a\\\\)", "Next"}},
+      {"two escaped backslashes, then an escaped quote",
+       R"(    e "a\\\\\"b"
+)",
+       {R"(a\\\\\"b)"}},
+      {"a string of one escaped backslash in code",
+       R"(    s = s.replace(quote, "\\" + quote)
+    s = "Next"
+)",
+       {R"(\\)", "Next"}},
+      {"backslashes before other bytes",
+       R"(    e "a\b\\c"
+)",
+       {R"(a\b\\c)"}},
+  };
+  expectTexts(cases);
+}
+
+// A line end inside a text, LF or CR LF, is recorded as the two bytes \n,
+// which is also what the duplicate test compares.
+TEST_F(DialogueScannerTest, TextsOverSeveralLines) {
+  const ScanCase cases[] = {
+      {"two lines, LF", "    e \"One\ntwo\"\n", {R"(One\ntwo)"}},
+      {"two lines, CR LF", "    e \"One\r\ntwo\"\r\n", {R"(One\ntwo)"}},
+      {"three lines, LF", "    e \"One\ntwo\nthree\"\n", {R"(One\ntwo\nthree)"}},
+      {"three lines, CR LF", "    e \"One\r\ntwo\r\nthree\"\r\n", {R"(One\ntwo\nthree)"}},
+      {"an empty line inside, and a line end last",
+       "    e \"One\n\ntwo\n\"\n",
+       {R"(One\n\ntwo\n)"}},
+      {"a triple-quoted interface string",
+       "define gui.about = _(\"\"\"Art: Deji.\r\n\r\nMusic: Alessio\"\"\")\r\n",
+       {R"(Art: Deji.\n\nMusic: Alessio)"}},
+      {"the same text with other line ends, or with \\n written",
+       "    \"a\nb\"\n    \"a\r\nb\"\n    \"a\\nb\"\n    \"a\\\\nb\"\n",
+       {R"(a\nb)", R"(a\\nb)"}},
+      {"a carriage return alone stays", "    e \"One\rtwo\"\n", {"One\rtwo"}},
+  };
+  expectTexts(cases);
 }
 
 TEST_F(DialogueScannerTest, CountsPassesAndTextsOnTheScreen) {
@@ -96,10 +158,11 @@ TEST_F(DialogueScannerTest, CountsPassesAndTextsOnTheScreen) {
 }
 
 TEST_F(DialogueScannerTest, WritesEachRecordAfterAnEmptyLine) {
-  scan("    e \"Hello\"\n    \"Say \\\"hi\\\"\"\n");
+  scan("    e \"Hello\"\n    \"Say \\\"hi\\\"\"\n    \"Two\r\nlines\"\n");
   EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")),
             "\n    old \"Hello\"\n    new _p(\"\"\"\"\"\")\n"
-            "\n    old \"Say \\\"hi\\\"\"\n    new _p(\"\"\"\"\"\")\n");
+            "\n    old \"Say \\\"hi\\\"\"\n    new _p(\"\"\"\"\"\")\n"
+            "\n    old \"Two\\nlines\"\n    new _p(\"\"\"\"\"\")\n");
 }
 
 TEST_F(DialogueScannerTest, TextsRecordedBeforeTheRunAreNotWrittenAgain) {

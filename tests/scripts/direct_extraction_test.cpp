@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/workbench_fixture.h"
 
@@ -21,16 +23,79 @@ std::string record(std::string_view text) {
   return "\n    old \"" + std::string(text) + "\"\n    new _p(\"\"\"\"\"\")\n";
 }
 
+// The texts of a new translation file, failing the test where a record does
+// not keep to its lines: its "old" line must hold one string, with no line
+// end in it and no bare quote (one after an even run of backslashes) before
+// its closing quote, as Ren'Py reads the line.
+std::vector<std::string> recordedTexts(std::string_view out) {
+  constexpr std::string_view OldStart = "\n    old \"";
+  constexpr std::string_view RecordEnd = "\"\n    new _p(\"\"\"\"\"\")\n";
+  std::vector<std::string> texts;
+  EXPECT_TRUE(out.starts_with(Head));
+  std::string_view rest = out.substr(std::min(out.size(), Head.size()));
+  while (!rest.empty()) {
+    if (!rest.starts_with(OldStart)) {
+      ADD_FAILURE() << "no record starts at «" << rest.substr(0, 80) << "»";
+      break;
+    }
+    rest.remove_prefix(OldStart.size());
+    std::size_t end = 0;
+    for (bool escaped = false; end < rest.size() && (rest[end] != '"' || escaped); ++end) {
+      escaped = rest[end] == '\\' && !escaped;
+    }
+    const std::string text(rest.substr(0, end));
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "a line end in «" << text << "»";
+    rest.remove_prefix(end);
+    if (!rest.starts_with(RecordEnd)) {
+      ADD_FAILURE() << "the string «" << text << "» ends before its old line does";
+      break;
+    }
+    rest.remove_prefix(RecordEnd.size());
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// What Ren'Py writes as the key of The Question's gui.about, a triple-quoted
+// text over nine lines.
+constexpr std::string_view AboutKey =
+    R"(Character Art: Deji.\nOriginal Character Art: derik.\n\nBackground Art: Mugenjohncel.)"
+    R"(\nOriginal Background Art: DaFool\n\nMusic By: Alessio\n\nWritten By: mikey)";
+
 class DirectExtractionTest : public testing::WorkbenchTest {
  protected:
   DirectExtractionTest() {
-    state.language = 2;
+    resetState();
     io.acceptDrops();
+  }
+  // A fresh state, as the main menu leaves it, for the next run of a test.
+  void resetState() {
+    state.reset();
+    state.language = 2;
   }
   // Drops `paths`, presses a key, and a second one once the run has finished.
   void dropAndRun(std::vector<Text> paths) {
     user.drop(std::move(paths)).press("x").whenShows("FINISHED").press("y");
     ExtractFromScripts(wb);
+  }
+  // Copies `sources` into a new folder of the test's, where the run then
+  // writes its files, and runs on the copies in that order; gives the new
+  // translation file.
+  std::string runOnCopies(std::string_view folder,
+                          const std::vector<std::filesystem::path>& sources) {
+    const std::filesystem::path into = dir.file(std::string(folder));
+    std::filesystem::create_directory(into);
+    std::vector<Text> paths;
+    for (const auto& source : sources) {
+      paths.push_back((into / source.filename()).string());
+      std::filesystem::copy_file(source, paths.back());
+    }
+    dropAndRun(paths);
+    return readBytes((into / "NuevosTextos.rpy").string());
   }
 };
 
@@ -76,7 +141,7 @@ TEST_F(DirectExtractionTest, JoinsTheScriptsWithOneLineFeedAndSkipsFolders) {
   writeBytes(dir.file("a.rpy"), "    \"A");
   writeBytes(dir.file("b.rpy"), "B\r\n\"\n");
   dropAndRun({dir.file("a.rpy"), dir.file("folder"), dir.file("b.rpy")});
-  EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), std::string(Head) + record("A\nB\r\n"));
+  EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), std::string(Head) + record(R"(A\nB\n)"));
 }
 
 TEST_F(DirectExtractionTest, OnlyFoldersEndTheRunAfterTheEmptyMessage) {
@@ -212,6 +277,60 @@ TEST_F(DirectExtractionTest, TheQuestionsScriptsGiveItsDialogueOnce) {
     start = end + 1;
   }
   EXPECT_EQ(readBytes(dir.file("script.rpy")), original);
+}
+
+// Real scripts whose strings end in escaped backslashes or run over several
+// lines, with CR LF line ends too.
+TEST_F(DirectExtractionTest, RealScriptsGiveOneLineRecords) {
+  const std::string data = LINTROVE_TEST_DATA;
+  const struct {
+    const char* name;
+    std::vector<std::filesystem::path> scripts;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"The Question's script and options",
+       {data + "/thequestion/game/script.rpy", data + "/thequestion/game/options.rpy"},
+       {std::string(AboutKey), "Sylvie"}},
+      {"the demo's example code",
+       {data + "/renpydemo/game/01example.rpy"},
+       {R"(\\)", R"(\\\\)", R"(\\n)", "{{"}},
+      {"the same, with CR LF line ends",
+       {dir.file("crlf/01example.rpy")},
+       {R"(\\)", R"(\\\\)", R"(\\n)", "{{"}},
+  };
+  std::filesystem::create_directory(dir.file("crlf"));
+  writeBytes(dir.file("crlf/01example.rpy"),
+             replaceAll(readBytes(data + "/renpydemo/game/01example.rpy"), "\n", "\r\n"));
+  int runNumber = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetState();
+    const auto texts = recordedTexts(runOnCopies("run" + std::to_string(++runNumber), c.scripts));
+    for (const auto& text : c.texts) EXPECT_TRUE(holds(texts, text)) << text;
+  }
+}
+
+// Ren'Py's own games whole, where they are installed: The Question's four
+// scripts and every script of the demo.
+TEST_F(DirectExtractionTest, InstalledGamesGiveOneLineRecords) {
+  const std::filesystem::path games = LINTROVE_RENPY_GAMES;
+  for (const char* game : {"the_question", "demo"}) {
+    SCOPED_TRACE(game);
+    if (!std::filesystem::is_directory(games / game / "game")) {
+      GTEST_SKIP() << "no " << game << " in " << games.string();
+    }
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(games / game / "game")) {
+      if (entry.path().extension() == ".rpy") scripts.push_back(entry.path());
+    }
+    std::sort(scripts.begin(), scripts.end());
+    resetState();
+    const auto texts = recordedTexts(runOnCopies(game, scripts));
+    EXPECT_GT(texts.size(), 100u);
+    if (game == std::string_view("the_question")) {
+      EXPECT_TRUE(holds(texts, AboutKey));
+    }
+  }
 }
 
 }  // namespace
