@@ -12,7 +12,8 @@ namespace lintrove {
 // Returns the exit code of runLogic once the logic has ended and its files are
 // closed: 0 after the end of the run or a window close, 1 after a failure that
 // reached the top (also printed on standard error, e.g. when there is no X
-// display).
+// display). When FreeGLUT itself gives up while it makes the window, the
+// process ends with exit code 1 once the logic has ended, without returning.
 int runWindowed(std::function<void(Platform&)> logic);
 
 }  // namespace lintrove
