@@ -519,6 +519,21 @@ bool sameFileOrName(std::string_view a, std::string_view b) {
   return folderA == folderB || sameFile(folderA, folderB);
 }
 
+int entriesInAnyCase(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  const bool inFolder = slash != std::string_view::npos;
+  const std::string_view component = inFolder ? name.substr(slash + 1) : name;
+  const std::string folder =
+      inFolder ? resolveName(name.substr(0, std::max<std::size_t>(slash, 1))) : ".";
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  if (!dir || component.empty()) return 0;
+  int count = 0;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (sameIgnoringCase(entry->d_name, component)) ++count;
+  }
+  return count;
+}
+
 std::string resolveName(std::string_view name) {
   std::string path(name);
   if (path.empty() || existsAsIs(path)) return path;

@@ -249,6 +249,10 @@ bool sameFile(std::string_view a, std::string_view b);
 // the layer takes one of them for any form of the name, and which one is
 // not the caller's choice; a missing file counts as well.
 bool sameFileOrName(std::string_view a, std::string_view b);
+// How many entries of the name's folder (any kind) are spelled as its last
+// component in some ASCII case, the name itself among them when it exists.
+// More than one, and the layer takes one of them for every form of the name.
+int entriesInAnyCase(std::string_view name);
 // The name as it exists on disk when only its case differs. Each component
 // that does not exist as written becomes the entry of its folder that differs
 // only in ASCII case (the smallest by bytes when several do); from the first

@@ -45,6 +45,26 @@ constexpr std::array<KeywordWindow, 4> openingKeywords = {{
     {"choices.append((", 18},
 }};
 
+// The last two bytes read from the concatenation, across passes, so that an
+// opening quote tells whether two quotes stand right before it.
+class RecentBytes {
+ public:
+  void push(std::uint8_t byte) {
+    beforeLast_ = last_;
+    last_ = byte;
+  }
+  // After a cut, its text and the closing quote were read.
+  void pushCut(std::string_view text) {
+    if (!text.empty()) push(static_cast<std::uint8_t>(text.back()));
+    push(Quote);
+  }
+  bool twoQuotes() const { return last_ == Quote && beforeLast_ == Quote; }
+
+ private:
+  std::uint8_t last_ = 0;
+  std::uint8_t beforeLast_ = 0;
+};
+
 }  // namespace
 
 bool CodeKeywords(std::string_view line) {
@@ -75,6 +95,7 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
   Platform& io = wb.io;
   std::int64_t scanCount = 0;
   Text line;
+  RecentBytes recent;
   while (!io.atEnd(1)) {
     ++scanCount;
     io.setCursor(1, 14);
@@ -87,10 +108,13 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
     // followed byte by byte, as the line only grows or is emptied, rather
     // than searched again at every quote of a long line.
     bool holdsNewP = false;
+    Opening opening = Opening::Quote;
     for (;;) {
       std::uint8_t byte = io.readByte(1);
       wb.state.inByte = byte;
       if (io.atEnd(1)) break;
+      opening = recent.twoQuotes() ? Opening::AfterTwoQuotes : Opening::Quote;
+      recent.push(byte);
       if (byte == Quote && holdsNewP) commentLine = true;
       if (byte == '#') commentLine = true;
       if (byte == Quote) {
@@ -111,6 +135,7 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
           do {
             byte = io.readByte(1);
             wb.state.inByte = byte;
+            if (!io.atEnd(1)) recent.push(byte);
           } while (!io.atEnd(1) && byte != Quote);
           line.clear();
           holdsNewP = false;
@@ -125,7 +150,9 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
         commentLine = false;
       }
     }
-    KeepText(wb, CutText(io), seen);
+    const Text cut = CutText(io);
+    recent.pushCut(cut);
+    KeepText(wb, cut, seen, opening);
   }
 }
 

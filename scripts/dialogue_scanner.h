@@ -23,7 +23,8 @@ bool CodeKeywords(std::string_view line);
 Text CutText(Platform& io);
 
 // Runs the passes over file 1 until its data is exhausted, handing each cut
-// to KeepText and showing the passes at row 1, column 14.
+// to KeepText, with whether its opening quote followed two quotes, and
+// showing the passes at row 1, column 14.
 void ScanScripts(Workbench& wb, SeenIndex& seen);
 
 }  // namespace lintrove

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "scripts/string_literals.h"
 #include "workbench/flow.h"
 
 namespace lintrove {
@@ -30,17 +31,25 @@ std::size_t SeenIndex::slotOf(std::string_view text, std::size_t hash) const {
   }
 }
 
-bool SeenIndex::contains(std::string_view text) const {
+bool SeenIndex::contains(std::string_view written) const {
+  Text value;  // only a text with a backslash reads as another string
+  const std::string_view text =
+      written.find('\\') == std::string_view::npos ? written : (value = pythonValue(written));
   return slots_[slotOf(text, std::hash<std::string_view>{}(text))].data != nullptr;
 }
 
-void SeenIndex::add(std::string_view text) {
+void SeenIndex::add(std::string_view written) {
   // At most three quarters full, so probes stay short and always end.
   if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+  Text value;  // only a text with a backslash reads as another string
+  const bool ownValue =
+      written.find('\\') == std::string_view::npos || (value = pythonValue(written)) == written;
+  const std::string_view text = ownValue ? written : std::string_view(value);
   const std::size_t hash = std::hash<std::string_view>{}(text);
   Slot& slot = slots_[slotOf(text, hash)];
   if (slot.data != nullptr) return;
-  slot = {text.data() != nullptr ? text.data() : EmptyText, text.size(), hash};
+  const std::string_view kept = ownValue ? written : values_.emplace_back(std::move(value));
+  slot = {kept.data() != nullptr ? kept.data() : EmptyText, kept.size(), hash};
   ++count_;
 }
 
@@ -83,13 +92,24 @@ Text onOneLine(std::string_view text) {
 }
 }  // namespace
 
-void KeepText(Workbench& wb, const Text& line, SeenIndex& seen) {
+Text RecordedText(std::string_view text, Opening opening) {
+  const bool overLines = text.find('\n') != std::string_view::npos;
+  // Ren'Py reads a say statement's text over several lines with each line
+  // end made a blank, a key the \n form never reaches; and a record Python
+  // cannot read makes Ren'Py refuse the whole file.
+  if ((overLines && opening == Opening::Quote) || holdsRefusedEscape(text)) {
+    return renpyReading(text);
+  }
+  return overLines ? onOneLine(text) : Text(text);
+}
+
+void KeepText(Workbench& wb, const Text& line, SeenIndex& seen, Opening opening) {
   if (SkipMarkers(line)) return;
-  // The duplicate test compares the texts as written: two that differ only
-  // in their line ends, or in a line end against a written \n, give the
-  // same "old" line, and Ren'Py refuses a string translated twice.
-  Text joined;  // only a text with line ends is rewritten, so most cost no copy
-  const Text& written = line.find('\n') == Text::npos ? line : (joined = onOneLine(line));
+  // Only a text over several lines or with a backslash can be rewritten, so
+  // most texts cost no copy.
+  Text rewritten;
+  const bool plain = line.find_first_of("\n\\") == Text::npos;
+  const Text& written = plain ? line : (rewritten = RecordedText(line, opening));
   if (seen.contains(written)) return;
   State& s = wb.state;
   Text& row = s.seenTable.at(s.seenCount + 1, 1);  // past the last row: the recovery

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -10,18 +11,24 @@
 
 namespace lintrove {
 
-// The texts already recorded in seenTable (column 1), for the duplicate test.
-// It views the table's own entries, which stay in place while a run adds rows.
-// A run looks up every text it cuts, so the views sit in one flat array
-// (open addressing) rather than in a node per text: a look-up touches one
-// slot and the text, and there are no nodes to allocate and free.
+// The texts already recorded in seenTable (column 1), for the duplicate test,
+// each by the string Python reads from its record (pythonValue): Ren'Py
+// refuses a file that translates one string twice, however it is spelled.
+// A text without a backslash is its own value, and the index views the
+// table's entry, which stays in place while a run adds rows; the few other
+// values are kept here. A run looks up every text it cuts, so the views sit
+// in one flat array (open addressing) rather than in a node per text: a
+// look-up touches one slot and the text, and there are no nodes to allocate
+// and free.
 class SeenIndex {
  public:
   // Indexes column 1 of rows 1 to seenCount as they stand.
   explicit SeenIndex(const State& state);
-  bool contains(std::string_view text) const;
-  // Adds a text; one already there stays as it is.
-  void add(std::string_view text);
+  // Whether a text recorded so far reads as the same string as `written`.
+  bool contains(std::string_view written) const;
+  // Adds a text as written; one that reads as a text already there changes
+  // nothing. `written` must stay in place while the index lives.
+  void add(std::string_view written);
 
  private:
   struct Slot {
@@ -35,17 +42,29 @@ class SeenIndex {
 
   std::vector<Slot> slots_;  // a power of two of them
   std::size_t count_ = 0;
+  std::deque<Text> values_;  // the values that differ from their texts
 };
 
 // True for the texts that are never written: file names, font paths, code,
 // comments, a single blank and the empty text.
 bool SkipMarkers(std::string_view text);
 
+// Where a cut text's opening quote stands: a text after two quotes is the
+// body of a triple-quoted string («_("""...""")»).
+enum class Opening { Quote, AfterTwoQuotes };
+
+// The text as its record's "old" line holds it, so that Python reads it and
+// reads the string Ren'Py looks up. A text that runs over several lines (not
+// triple-quoted) or holds an escape Python refuses is written as Ren'Py reads
+// it (renpyReading). A triple-quoted text keeps its line ends as the two
+// bytes \n (LF or CR LF each), as Ren'Py writes them itself. Any other text
+// is written as cut.
+Text RecordedText(std::string_view text, Opening opening);
+
 // Takes the text in `line`: unless a drop rule or the duplicate test throws it
-// out, records it in seenTable, writes its record (a line feed, the "old"
-// line and an empty "new" line) to file 2 and shows the count at row 2. A
-// line end inside the text (LF, or CR LF) is recorded and written as the two
-// bytes \n, so every record keeps to its lines.
-void KeepText(Workbench& wb, const Text& line, SeenIndex& seen);
+// out, records it in seenTable as RecordedText gives it, writes its record (a
+// line feed, the "old" line and an empty "new" line) to file 2 and shows the
+// count at row 2. Every record keeps to its lines.
+void KeepText(Workbench& wb, const Text& line, SeenIndex& seen, Opening opening = Opening::Quote);
 
 }  // namespace lintrove

@@ -41,7 +41,7 @@ Screen DropScreen(Workbench& wb) {
     TakeDroppedFile(wb);
   } else {
     CombineDropped(wb);
-    state.nombrearchivo = state.filePath + "Textos.rpy";
+    state.nombrearchivo = state.filePath + Text(CombinedFileName);
   }
   state.option = 2;
   return Screen::CleanExtractionChain;

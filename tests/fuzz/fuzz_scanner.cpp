@@ -1,11 +1,14 @@
 // The dialogue scanner with its filters on any script bytes: the scan ends,
-// reading past the end of the data is no failure, no text is recorded twice
-// and none holds a line end, so each record keeps to its lines.
+// reading past the end of the data is no failure, no two texts recorded read
+// as one string in Python, none holds a line end, so each record keeps to its
+// lines, and Python refuses none of them.
 #include <cstdint>
+#include <string>
 #include <unordered_set>
 
 #include "platform/failure.h"
 #include "scripts/dialogue_scanner.h"
+#include "scripts/string_literals.h"
 #include "scripts/text_filters.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -33,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   io.closeAllFiles();
   LINTROVE_FUZZ_CHECK(state.seenCount <= static_cast<std::int64_t>(size));
-  std::unordered_set<std::string_view> recorded;
+  std::unordered_set<std::string> recorded;
   for (std::int64_t row = 1; row <= state.seenCount; ++row) {
     const std::string_view text = state.seenTable.get(row, 1);
-    LINTROVE_FUZZ_CHECK(recorded.insert(text).second);
+    LINTROVE_FUZZ_CHECK(recorded.insert(pythonValue(text)).second);
     LINTROVE_FUZZ_CHECK(text.find('\n') == std::string_view::npos);
+    LINTROVE_FUZZ_CHECK(!holdsRefusedEscape(text));
   }
   return 0;
 }

@@ -965,6 +965,29 @@ TEST(SameFileOrName, AlsoNamesOfOneFolderInAnotherCase) {
   }
 }
 
+TEST(EntriesInAnyCase, CountsTheNamesOfTheFolderThatDifferOnlyInCase) {
+  TempDir dir;
+  writeBytes(dir.file("TEXTOS.RPY"), "user");
+  writeBytes(dir.file("TEXTOS.rpy"), "leftover");
+  fs::create_directory(dir.file("Sub"));
+  writeBytes(dir.file("Sub/Textos.rpy"), "alone");
+  fs::create_directory(dir.file("Sub/textos.RPY"));
+  fs::create_directory(dir.file("other"));
+  writeBytes(dir.file("other/Textos.rpyE"), "work file");
+  const struct {
+    std::string name;
+    int count;
+  } cases[] = {
+      {dir.file("Textos.rpy"), 2},       {dir.file("TEXTOS.rpy"), 2},
+      {dir.file("SUB/TEXTOS.rpy"), 2},   {dir.file("other/Textos.rpy"), 0},
+      {dir.file("missing/Textos.rpy"), 0}, {dir.folder() + "./textos.rpy", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(entriesInAnyCase(c.name), c.count);
+  }
+}
+
 // A link under the name of a file that is written anew (output), or created
 // (byte access of a missing file), never carries the write to another file:
 // the open fails and the link and the file behind it stay as they were. An

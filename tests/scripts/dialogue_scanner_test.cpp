@@ -128,24 +128,118 @@ TEST_F(DialogueScannerTest, BackslashRunsBeforeAQuote) {
   expectTexts(cases);
 }
 
-// A line end inside a text, LF or CR LF, is recorded as the two bytes \n,
-// which is also what the duplicate test compares.
+// A text over several lines is recorded as Ren'Py reads the say statement:
+// each run of white space is one blank. A triple-quoted text keeps each line
+// end, LF or CR LF, as the two bytes \n, which is Ren'Py's key for it.
 TEST_F(DialogueScannerTest, TextsOverSeveralLines) {
   const ScanCase cases[] = {
-      {"two lines, LF", "    e \"One\ntwo\"\n", {R"(One\ntwo)"}},
-      {"two lines, CR LF", "    e \"One\r\ntwo\"\r\n", {R"(One\ntwo)"}},
-      {"three lines, LF", "    e \"One\ntwo\nthree\"\n", {R"(One\ntwo\nthree)"}},
-      {"three lines, CR LF", "    e \"One\r\ntwo\r\nthree\"\r\n", {R"(One\ntwo\nthree)"}},
-      {"an empty line inside, and a line end last",
-       "    e \"One\n\ntwo\n\"\n",
-       {R"(One\n\ntwo\n)"}},
+      {"two lines, LF", "    e \"One\ntwo\"\n", {"One two"}},
+      {"two lines, CR LF", "    e \"One\r\ntwo\"\r\n", {"One two"}},
+      {"a tab after the line end", "    e \"One\n\ttwo\"\n", {"One two"}},
+      {"two blanks each side", "    e \"One  \n  two\"\n", {"One two"}},
+      {"a no-break space before the line end", "    e \"One\xC2\xA0\ntwo\"\n", {"One two"}},
+      {"white space of every width within a line",
+       "    e \"a\xE3\x80\x80\xE2\x80\x8A\x0B\x1F b  c\nd\xC2\x85\"\n",
+       {"a b c d "}},
+      {"a byte that only begins a wide space stays", "    e \"a\xE2\x80\x8B\nb\"\n",
+       {"a\xE2\x80\x8B b"}},
+      {"an indented continuation",
+       "    e \"While the slide transitions slide in the new scene, the\n"
+       "       slideaways slide out the old scene.\"\n",
+       {"While the slide transitions slide in the new scene, the slideaways slide out the old "
+        "scene."}},
+      {"three lines, CR LF", "    e \"One\r\ntwo\r\nthree\"\r\n", {"One two three"}},
+      {"an empty line inside, and a line end last", "    e \"One\n\ntwo\n\"\n", {"One two "}},
       {"a triple-quoted interface string",
        "define gui.about = _(\"\"\"Art: Deji.\r\n\r\nMusic: Alessio\"\"\")\r\n",
        {R"(Art: Deji.\n\nMusic: Alessio)"}},
-      {"the same text with other line ends, or with \\n written",
-       "    \"a\nb\"\n    \"a\r\nb\"\n    \"a\\nb\"\n    \"a\\\\nb\"\n",
-       {R"(a\nb)", R"(a\\nb)"}},
+      {"a triple-quoted say statement", "    e \"\"\"One\n  two\"\"\"\n", {R"(One\n  two)"}},
+      {"two quotes that do not end right before it",
+       "    e \"\" \"One\ntwo\"\n",
+       {"One two"}},
       {"a carriage return alone stays", "    e \"One\rtwo\"\n", {"One\rtwo"}},
+      {"one line keeps its blanks", "    e \"Here.  Then\"\n", {"Here.  Then"}},
+  };
+  expectTexts(cases);
+}
+
+// The escapes of a text over several lines, as Ren'Py reads them: the record
+// keeps only the ones Python reads as Ren'Py does, so a record of each text
+// below reads as its key.
+TEST_F(DialogueScannerTest, EscapesOfATextOverSeveralLines) {
+  const struct {
+    const char* escape;
+    const char* recorded;
+  } cases[] = {
+      {R"(\{)", "{{"},          {R"(\[)", "[["},          {R"(\%)", "%%"},
+      {R"(\\)", R"(\\)"},       {R"(\")", R"(\")"},       {R"(\')", R"(\')"},
+      {R"(\n)", R"(\n)"},       {R"(\u41)", R"(\u0041)"}, {R"(\u0041)", R"(\u0041)"},
+      {R"(\uz)", "z"},          {R"(\t)", "t"},           {R"(\x)", "x"},
+      {R"(\xg)", "xg"},         {R"(\N)", "N"},           {R"(\U0001F600)", "U0001F600"},
+      {R"(\U1)", "U1"},         {R"(\u12345)", R"(\u12345)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.escape);
+    state.reset();
+    EXPECT_EQ(scan("    e \"a " + std::string(c.escape) + " b\n  c\"\n"),
+              std::vector<std::string>{"a " + std::string(c.recorded) + " b c"});
+  }
+}
+
+// On one line a text is written as cut, unless it holds an escape Python
+// refuses: then, lest Ren'Py refuse the whole file, it is written as Ren'Py
+// reads it, blanks and all.
+TEST_F(DialogueScannerTest, EscapesOfATextOnOneLine) {
+  const struct {
+    const char* text;
+    const char* recorded;
+  } cases[] = {
+      {R"(a \{ b)", R"(a \{ b)"},
+      {R"(a \[ b)", R"(a \[ b)"},
+      {R"(a \% b)", R"(a \% b)"},
+      {R"(a \\ b)", R"(a \\ b)"},
+      {R"(a \" b)", R"(a \" b)"},
+      {R"(a \' b)", R"(a \' b)"},
+      {R"(a \n b)", R"(a \n b)"},
+      {R"(a \u0041 b)", R"(a \u0041 b)"},
+      {R"(a \t b)", R"(a \t b)"},
+      {R"(a \x41 b)", R"(a \x41 b)"},
+      {R"(a \U0001F600 b)", R"(a \U0001F600 b)"},
+      {R"(a \N{BULLET} b)", R"(a \N{BULLET} b)"},
+      {R"(a \q b)", R"(a \q b)"},
+      {R"(a \u41 b)", R"(a \u0041 b)"},
+      {R"(a \uz b)", "a z b"},
+      {R"(C:\xgames)", "C:xgames"},
+      {R"(a \x4 b)", "a x4 b"},
+      {R"(a \U1 b)", "a U1 b"},
+      {R"(a \U00110000 b)", "a U00110000 b"},
+      {R"(Open C:\New folder now.)", "Open C:New folder now."},
+      {R"(Here.  \{b} \x)", "Here. {{b} x"},
+      {R"(C:\\xgames)", R"(C:\\xgames)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    state.reset();
+    EXPECT_EQ(scan("    e \"" + std::string(c.text) + "\"\n"),
+              std::vector<std::string>{c.recorded});
+  }
+}
+
+// One record for each string Python reads: the first spelling is written.
+TEST_F(DialogueScannerTest, TextsThatPythonReadsAlikeGiveOneRecord) {
+  const ScanCase cases[] = {
+      {"an escaped apostrophe", "    e \"It's fine.\"\n    e \"It\\'s fine.\"\n", {"It's fine."}},
+      {"an escaped apostrophe first", "    e \"It\\'s fine.\"\n    e \"It's fine.\"\n",
+       {"It\\'s fine."}},
+      {"a hex escape", "    e \"\\x41\"\n    e \"A\"\n    e \"\\101\"\n    e \"\\u0041\"\n",
+       {"\\x41"}},
+      {"over two lines, then on one", "    e \"the\n   end\"\n    e \"the end\"\n", {"the end"}},
+      {"a triple-quoted line end, then a written one",
+       "    _(\"\"\"a\nb\"\"\")\n    e \"a\\nb\"\n",
+       {"a\\nb"}},
+      {"a backslash before a letter is no escape",
+       "    e \"a\\qb\"\n    e \"aqb\"\n    e \"a\\\\qb\"\n",
+       {"a\\qb", "aqb"}},
   };
   expectTexts(cases);
 }
@@ -158,20 +252,22 @@ TEST_F(DialogueScannerTest, CountsPassesAndTextsOnTheScreen) {
 }
 
 TEST_F(DialogueScannerTest, WritesEachRecordAfterAnEmptyLine) {
-  scan("    e \"Hello\"\n    \"Say \\\"hi\\\"\"\n    \"Two\r\nlines\"\n");
+  scan("    e \"Hello\"\n    \"Say \\\"hi\\\"\"\n    \"Two\r\nlines\"\n    _(\"\"\"A\r\nB\"\"\")\n");
   EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")),
             "\n    old \"Hello\"\n    new _p(\"\"\"\"\"\")\n"
             "\n    old \"Say \\\"hi\\\"\"\n    new _p(\"\"\"\"\"\")\n"
-            "\n    old \"Two\\nlines\"\n    new _p(\"\"\"\"\"\")\n");
+            "\n    old \"Two lines\"\n    new _p(\"\"\"\"\"\")\n"
+            "\n    old \"A\\nB\"\n    new _p(\"\"\"\"\"\")\n");
 }
 
 TEST_F(DialogueScannerTest, TextsRecordedBeforeTheRunAreNotWrittenAgain) {
   state.seenTable.at(1, 1) = "Old";
-  state.seenTable.at(2, 1) = "Beyond the count";
-  state.seenCount = 1;
-  EXPECT_EQ(scan("    \"Old\"\n    \"Beyond the count\"\n    \"New\"\n"),
-            (std::vector<std::string>{"Old", "Beyond the count", "New"}));
-  EXPECT_EQ(state.seenCount, 3);
+  state.seenTable.at(2, 1) = "It\\'s";
+  state.seenTable.at(3, 1) = "Beyond the count";
+  state.seenCount = 2;
+  EXPECT_EQ(scan("    \"Old\"\n    \"It's\"\n    \"Beyond the count\"\n    \"New\"\n"),
+            (std::vector<std::string>{"Old", "It\\'s", "Beyond the count", "New"}));
+  EXPECT_EQ(state.seenCount, 4);
 }
 
 TEST_F(DialogueScannerTest, RecordingPastTheLastRowFailsAndWritesNothing) {

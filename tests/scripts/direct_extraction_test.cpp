@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "scripts/string_literals.h"
 #include "tests/support/workbench_fixture.h"
 
 namespace lintrove {
@@ -26,11 +28,13 @@ std::string record(std::string_view text) {
 // The texts of a new translation file, failing the test where a record does
 // not keep to its lines: its "old" line must hold one string, with no line
 // end in it and no bare quote (one after an even run of backslashes) before
-// its closing quote, as Ren'Py reads the line.
+// its closing quote, as Ren'Py reads the line. Python must read each string,
+// and no two alike.
 std::vector<std::string> recordedTexts(std::string_view out) {
   constexpr std::string_view OldStart = "\n    old \"";
   constexpr std::string_view RecordEnd = "\"\n    new _p(\"\"\"\"\"\")\n";
   std::vector<std::string> texts;
+  std::set<std::string> values;
   EXPECT_TRUE(out.starts_with(Head));
   std::string_view rest = out.substr(std::min(out.size(), Head.size()));
   while (!rest.empty()) {
@@ -51,6 +55,8 @@ std::vector<std::string> recordedTexts(std::string_view out) {
       break;
     }
     rest.remove_prefix(RecordEnd.size());
+    EXPECT_FALSE(holdsRefusedEscape(text)) << "Python refuses «" << text << "»";
+    EXPECT_TRUE(values.insert(pythonValue(text)).second) << "«" << text << "» twice";
     texts.push_back(text);
   }
   return texts;
@@ -135,11 +141,12 @@ TEST_F(DirectExtractionTest, AKeyWithNothingDroppedRestarts) {
 }
 
 // A text left open at the end of one script runs on into the next: what lies
-// between them shows how the copy joined them.
+// between them shows how the copy joined them. It is triple-quoted, so its
+// record keeps each line end.
 TEST_F(DirectExtractionTest, JoinsTheScriptsWithOneLineFeedAndSkipsFolders) {
   std::filesystem::create_directory(dir.file("folder"));
-  writeBytes(dir.file("a.rpy"), "    \"A");
-  writeBytes(dir.file("b.rpy"), "B\r\n\"\n");
+  writeBytes(dir.file("a.rpy"), "    _(\"\"\"A");
+  writeBytes(dir.file("b.rpy"), "B\r\n\"\"\")\n");
   dropAndRun({dir.file("a.rpy"), dir.file("folder"), dir.file("b.rpy")});
   EXPECT_EQ(readBytes(dir.file("NuevosTextos.rpy")), std::string(Head) + record(R"(A\nB\n)"));
 }
@@ -311,7 +318,9 @@ TEST_F(DirectExtractionTest, RealScriptsGiveOneLineRecords) {
 }
 
 // Ren'Py's own games whole, where they are installed: The Question's four
-// scripts and every script of the demo.
+// scripts, whose file stays as it was before texts over several lines were
+// read as Ren'Py reads them, and every script of the demo, with three such
+// texts.
 TEST_F(DirectExtractionTest, InstalledGamesGiveOneLineRecords) {
   const std::filesystem::path games = LINTROVE_RENPY_GAMES;
   for (const char* game : {"the_question", "demo"}) {
@@ -325,10 +334,21 @@ TEST_F(DirectExtractionTest, InstalledGamesGiveOneLineRecords) {
     }
     std::sort(scripts.begin(), scripts.end());
     resetState();
-    const auto texts = recordedTexts(runOnCopies(game, scripts));
+    const std::string out = runOnCopies(game, scripts);
+    const auto texts = recordedTexts(out);
     EXPECT_GT(texts.size(), 100u);
     if (game == std::string_view("the_question")) {
       EXPECT_TRUE(holds(texts, AboutKey));
+      EXPECT_EQ(out, readBytes(std::string(LINTROVE_TEST_DATA) + "/thequestion/NuevosTextos.rpy"));
+    } else {
+      for (const char* text : {
+               "It's probably not appropriate for most games, but we think it's kind of neat.",
+               "While the slide transitions slide in the new scene, the slideaways slide out the "
+               "old scene.",
+               "We also have a couple of transitions that use a rectangular iris.",
+           }) {
+        EXPECT_TRUE(holds(texts, text)) << text;
+      }
     }
   }
 }

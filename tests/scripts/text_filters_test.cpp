@@ -31,7 +31,8 @@ TEST(SkipMarkers, DropsFileNamesCodeCommentsAndEmptyTexts) {
 
 TEST(SeenIndex, HoldsTheTableRowsAndEveryTextAddedAsItGrows) {
   State state;
-  const std::vector<std::string> rows = {"Hello", "", "Hello", "Hello "};
+  // Rows as their records are written, compared as Python reads them.
+  const std::vector<std::string> rows = {"Hello", "", "Hello", "Hello ", R"(It\'s)", R"(\x41)"};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     state.seenTable.at(static_cast<std::int64_t>(i) + 1, 1) = rows[i];
   }
@@ -51,6 +52,8 @@ TEST(SeenIndex, HoldsTheTableRowsAndEveryTextAddedAsItGrows) {
       {"Hello", true},       {"", true},           {"Hello ", true},    {"hello", false},
       {"Hell", false},       {"text 0", true},     {"text 49999", true}, {"text 50000", false},
       {"text 1234", true},   {"text 01234", false}, {"text", false},     {"ext 1", false},
+      {"It's", true},        {R"(It\\'s)", false},  {"A", true},         {R"(\u0041)", true},
+      {R"(\x42)", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -151,8 +151,8 @@ inline std::size_t lastStringOpening(std::string_view line) {
 
 // Whether each line of `lines` stands in a `translate <language> strings:`
 // block: from its header (after a byte order mark, as a combined file holds
-// one at the start of each file) up to the next line that begins with a byte
-// other than a blank, a tab or "#".
+// one at the start of each file; a comment may follow the colon) up to the
+// next line that begins with a byte other than a blank, a tab or "#".
 inline std::vector<bool> inStringsBlocks(const std::vector<std::string>& lines) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   std::vector<bool> inside(lines.size());
@@ -160,6 +160,7 @@ inline std::vector<bool> inStringsBlocks(const std::vector<std::string>& lines) 
   for (std::size_t at = 0; at < lines.size(); ++at) {
     std::string_view line = lines[at];
     if (line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+    line = line.substr(0, line.find('#'));
     while (line.ends_with(' ')) line.remove_suffix(1);
     if (line.starts_with("translate ") && line.ends_with("strings:")) {
       block = true;

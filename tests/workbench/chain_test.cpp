@@ -493,6 +493,11 @@ translate portuguese start_b2c3d4e5:
     e "Adeus"
 )";
 
+// The same, with a comment after the colon of the strings block's header,
+// which Ren'Py takes as a header all the same.
+const std::string CommentedStringsHeader =
+    replaceAll(CommentsInStringsBlock, "strings:\n", "strings:  # menu texts\n");
+
 struct RealFilesCase {
   const char* name;
   std::vector<std::string> files;  // under tests/data, dropped together
@@ -551,6 +556,7 @@ const RealFilesCase realFilesCases[] = {
     {"EscapedBackslash", {"launcher/game/tl/greek/launcher.rpy"}, ""},
     {"EqualsInTexts", {}, std::string(EqualsInTexts)},
     {"CommentsInStringsBlock", {}, std::string(CommentsInStringsBlock)},
+    {"CommentedStringsHeader", {}, CommentedStringsHeader},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RealFilesTest, ::testing::ValuesIn(realFilesCases),
@@ -605,6 +611,12 @@ TEST(ChainModel, EachLineTakesItsOwnSourceAcrossMisleadingShapes) {
         {32, R"(    new "PICK X = F")"}}},
       {"CommentsInStringsBlock",
        std::string(CommentsInStringsBlock),
+       {{4, R"(    e "HELLO")"},
+        {11, R"(    new "EDITRA")"},
+        {18, R"(    new "START")"},
+        {24, R"(    e "GOODBYE")"}}},
+      {"CommentedStringsHeader",
+       CommentedStringsHeader,
        {{4, R"(    e "HELLO")"},
         {11, R"(    new "EDITRA")"},
         {18, R"(    new "START")"},

@@ -250,6 +250,13 @@ const LineCase LineCases[] = {
      "translate french strings:\n    old \"one\ntwo\"\n    # \"x\"\n",
      {"one<LF>two", "x"}},
     {"IndentedHeaderOpensNoBlock", 2, "  translate french strings:\n    # \"x\"\n", {"x"}},
+    // Ren'Py takes a header with a comment after its colon.
+    {"StringsHeaderWithAComment",
+     2,
+     "translate french strings:  # menu texts\n    # old \"Disable\"\n    old \"a\"\n"
+     "translate french strings:# \"b\"\n    # \"c\"\n",
+     {"a"}},
+    {"CommentSayingStringsOpensNoBlock", 2, "translate french a1: # strings:\n    # \"x\"\n", {"x"}},
     {"OddIndentsTop", 2, OddIndents, {}},
     {"OddIndentsBottom", 3, OddIndents, {"tab", "tab old", "five blanks"}},
     // A literal "@#" is text like any other.

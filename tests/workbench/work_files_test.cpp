@@ -260,6 +260,32 @@ const ClashCase clashCases[] = {
      },
      Route::Chain,
      {}},
+    // Neither twin dropped: the combination would go into the leftover, and
+    // the chain would translate the user's file, then delete it.
+    {"ChainBesideALeftoverCombinedFileAndTheUsersInCapitals",
+     [](WorkFileClashTest& t) {
+       const std::string leftover = t.script("TEXTOS.rpy");
+       const std::string users = t.script("TEXTOS.RPY");
+       const std::string first = t.script("a.rpy");
+       const std::string second = t.script("b.rpy");
+       return Clash{{first, second},
+                    {users, leftover, first, second},
+                    {t.at("Definiciones.txt"), t.at("TEXTOS.rpyE")}};
+     },
+     Route::Chain,
+     {}},
+    {"ChainBesideALeftoverCombinedFileAndTheUsersTextos",
+     [](WorkFileClashTest& t) {
+       const std::string leftover = t.script("TEXTOS.rpy");
+       const std::string users = t.script("Textos.rpy");
+       const std::string first = t.script("a.rpy");
+       const std::string second = t.script("b.rpy");
+       return Clash{{first, second},
+                    {users, leftover, first, second},
+                    {t.at("Definiciones.txt"), t.at("Textos.rpyE")}};
+     },
+     Route::Chain,
+     {}},
     // A translation written by an earlier run, and then dropped with the
     // game's scripts: direct extraction would empty it.
     {"ScriptsNewFileDroppedFirst",

@@ -51,8 +51,10 @@ class StringsBlock {
  private:
   // Ren'Py begins each translation file with a UTF-8 byte order mark; after
   // several dropped files are combined, it stands at the start of each one.
+  // A comment after the colon («strings: # menu texts») still makes a header.
   static bool isHeader(std::string_view line) {
     if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    line = line.substr(0, line.find('#'));
     const auto last = line.find_last_not_of(' ');
     return line.starts_with("translate ") && last != std::string_view::npos &&
            line.substr(0, last + 1).ends_with("strings:");

@@ -14,7 +14,7 @@ namespace lintrove {
 namespace {
 
 // The combined file is written under this name and opened afterwards as
-// "Textos.rpy"; the file layer matches names without regard to case.
+// CombinedFileName; the file layer matches names without regard to case.
 constexpr std::string_view CombinedName = "TEXTOS.rpy";
 constexpr std::string_view SkippedLineMark = "# TODO:";
 // Every work file that the steps name after the current file.
@@ -89,6 +89,13 @@ void CombineDropped(Workbench& wb) {
     chainFiles.push_back(combined + Text(suffix));
   }
   RefuseWorkFilesOver(state, chainFiles);
+  // A leftover "TEXTOS.rpy" beside a user's "Textos.rpy" or "TEXTOS.RPY": the
+  // combination would be written into one and the chain would open the
+  // other, translate the user's file instead of the drop and delete it at
+  // its end. Stop while every file is as it was.
+  if (entriesInAnyCase(state.filePath + Text(CombinedFileName)) > 1) {
+    throw Failure(ErrorNumber::PathFileAccessError, combined);
+  }
 
   // Numbers 1 and 2 are not closed first: one left open by a step that
   // stopped early makes its opening fail, which ends in the recovery.

@@ -3,6 +3,7 @@
 // keeps a step's work files off the user's own file.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "workbench/state.h"
@@ -29,8 +30,13 @@ void KeepDroppedFiles(Workbench& wb);
 // anything, so the recovery follows with every file as it was.
 void RefuseWorkFilesOver(const State& state, const std::vector<Text>& workFiles);
 
+// The name under which the chain opens the combined file, which is written
+// as "TEXTOS.rpy"; the file layer takes them for one file.
+inline constexpr std::string_view CombinedFileName = "Textos.rpy";
+
 // Writes filePath + "TEXTOS.rpy" from the pending dropped files (which stay
-// pending), listing them on the screen; see file_intake.cpp.
+// pending), listing them on the screen; see file_intake.cpp. Refused (75)
+// when the folder already holds that name in more than one case.
 void CombineDropped(Workbench& wb);
 
 }  // namespace lintrove
