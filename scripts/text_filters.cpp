@@ -92,7 +92,7 @@ Text onOneLine(std::string_view text) {
 }
 }  // namespace
 
-Text RecordedText(std::string_view text, Opening opening) {
+Text recordedText(std::string_view text, Opening opening) {
   const bool overLines = text.find('\n') != std::string_view::npos;
   // Ren'Py reads a say statement's text over several lines with each line
   // end made a blank, a key the \n form never reaches; and a record Python
@@ -109,7 +109,7 @@ void KeepText(Workbench& wb, const Text& line, SeenIndex& seen, Opening opening)
   // most texts cost no copy.
   Text rewritten;
   const bool plain = line.find_first_of("\n\\") == Text::npos;
-  const Text& written = plain ? line : (rewritten = RecordedText(line, opening));
+  const Text& written = plain ? line : (rewritten = recordedText(line, opening));
   if (seen.contains(written)) return;
   State& s = wb.state;
   Text& row = s.seenTable.at(s.seenCount + 1, 1);  // past the last row: the recovery

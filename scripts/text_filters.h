@@ -53,16 +53,16 @@ bool SkipMarkers(std::string_view text);
 // body of a triple-quoted string («_("""...""")»).
 enum class Opening { Quote, AfterTwoQuotes };
 
-// The text as its record's "old" line holds it, so that Python reads it and
-// reads the string Ren'Py looks up. A text that runs over several lines (not
-// triple-quoted) or holds an escape Python refuses is written as Ren'Py reads
-// it (renpyReading). A triple-quoted text keeps its line ends as the two
-// bytes \n (LF or CR LF each), as Ren'Py writes them itself. Any other text
-// is written as cut.
-Text RecordedText(std::string_view text, Opening opening);
+// The text as its record's "old" line holds it. A text that runs over
+// several lines (not triple-quoted) or holds an escape Python refuses is
+// written as Ren'Py reads it (renpyReading): the key its line is looked up
+// by, in a form Python reads. A triple-quoted text keeps its line ends as the
+// two bytes \n (LF or CR LF each), as Ren'Py writes them itself. Any other
+// text is written as cut.
+Text recordedText(std::string_view text, Opening opening);
 
 // Takes the text in `line`: unless a drop rule or the duplicate test throws it
-// out, records it in seenTable as RecordedText gives it, writes its record (a
+// out, records it in seenTable as recordedText gives it, writes its record (a
 // line feed, the "old" line and an empty "new" line) to file 2 and shows the
 // count at row 2. Every record keeps to its lines.
 void KeepText(Workbench& wb, const Text& line, SeenIndex& seen, Opening opening = Opening::Quote);

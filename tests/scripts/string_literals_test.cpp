@@ -18,15 +18,11 @@ TEST(PythonValue, ReadsEachEscapeAsPythonDoes) {
       {"plain", "plain"},
       {R"(\\ \' \")", R"(\ ' ")"},
       {R"(\a\b\f\n\r\t\v)", "\a\b\f\n\r\t\v"},
-      {R"(\101\0\7\1012)", std::string("A\0\a"
-                                       "A2",
-                                       5)},
+      {R"(\101\0\7\1012)", std::string("A\0\aA2", 5)},
       {R"(\777)", "\xC7\xBF"},
       {R"(\x41\x7e\xE9)", "A~\xC3\xA9"},
       {R"(\u0041\u00e9\u20AC)", "A\xC3\xA9\xE2\x82\xAC"},
-      {R"(\U0001F600\U00000041)",
-       "\xF0\x9F\x98\x80"
-       "A"},
+      {R"(\U0001F600\U00000041)", "\xF0\x9F\x98\x80\x41"},
       {R"(\q\8\{)", R"(\q\8\{)"},
       {R"(\N{BULLET})", R"(\N{BULLET})"},
       {"a\\\nb", "ab"},
