@@ -45,26 +45,6 @@ constexpr std::array<KeywordWindow, 4> openingKeywords = {{
     {"choices.append((", 18},
 }};
 
-// The last two bytes read from the concatenation, across passes, so that an
-// opening quote tells whether two quotes stand right before it.
-class RecentBytes {
- public:
-  void push(std::uint8_t byte) {
-    beforeLast_ = last_;
-    last_ = byte;
-  }
-  // After a cut, its text and the closing quote were read.
-  void pushCut(std::string_view text) {
-    if (!text.empty()) push(static_cast<std::uint8_t>(text.back()));
-    push(Quote);
-  }
-  bool twoQuotes() const { return last_ == Quote && beforeLast_ == Quote; }
-
- private:
-  std::uint8_t last_ = 0;
-  std::uint8_t beforeLast_ = 0;
-};
-
 }  // namespace
 
 bool CodeKeywords(std::string_view line) {
@@ -95,7 +75,11 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
   Platform& io = wb.io;
   std::int64_t scanCount = 0;
   Text line;
-  RecentBytes recent;
+  // How many quotes in a row the scan has just read, across passes, so that
+  // an opening quote tells whether two stand right before it («"""»: the
+  // first pass cuts the empty text between the first two, the next opens at
+  // the third). A text's escaped quote before its closing one starts no run.
+  std::int64_t quoteRun = 0;
   while (!io.atEnd(1)) {
     ++scanCount;
     io.setCursor(1, 14);
@@ -113,11 +97,11 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
       std::uint8_t byte = io.readByte(1);
       wb.state.inByte = byte;
       if (io.atEnd(1)) break;
-      opening = recent.twoQuotes() ? Opening::AfterTwoQuotes : Opening::Quote;
-      recent.push(byte);
+      quoteRun = byte == Quote ? quoteRun + 1 : 0;
       if (byte == Quote && holdsNewP) commentLine = true;
       if (byte == '#') commentLine = true;
       if (byte == Quote) {
+        opening = quoteRun > 2 ? Opening::AfterTwoQuotes : Opening::Quote;
         if (line.starts_with("    # ") || line.empty()) break;
         bool opens = false;
         if (!commentLine) {
@@ -135,7 +119,7 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
           do {
             byte = io.readByte(1);
             wb.state.inByte = byte;
-            if (!io.atEnd(1)) recent.push(byte);
+            quoteRun = byte == Quote ? quoteRun + 1 : 0;
           } while (!io.atEnd(1) && byte != Quote);
           line.clear();
           holdsNewP = false;
@@ -151,7 +135,7 @@ void ScanScripts(Workbench& wb, SeenIndex& seen) {
       }
     }
     const Text cut = CutText(io);
-    recent.pushCut(cut);
+    quoteRun = cut.empty() ? quoteRun + 1 : 1;  // and the closing quote
     KeepText(wb, cut, seen, opening);
   }
 }

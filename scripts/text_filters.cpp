@@ -32,23 +32,24 @@ std::size_t SeenIndex::slotOf(std::string_view text, std::size_t hash) const {
 }
 
 bool SeenIndex::contains(std::string_view written) const {
-  Text value;  // only a text with a backslash reads as another string
-  const std::string_view text =
-      written.find('\\') == std::string_view::npos ? written : (value = pythonValue(written));
-  return slots_[slotOf(text, std::hash<std::string_view>{}(text))].data != nullptr;
+  return containsValue(pythonValue(written));
 }
 
 void SeenIndex::add(std::string_view written) {
+  add(written, pythonValue(written));
+}
+
+bool SeenIndex::containsValue(std::string_view value) const {
+  return slots_[slotOf(value, std::hash<std::string_view>{}(value))].data != nullptr;
+}
+
+void SeenIndex::add(std::string_view written, std::string_view value) {
   // At most three quarters full, so probes stay short and always end.
   if ((count_ + 1) * 4 > slots_.size() * 3) grow();
-  Text value;  // only a text with a backslash reads as another string
-  const bool ownValue =
-      written.find('\\') == std::string_view::npos || (value = pythonValue(written)) == written;
-  const std::string_view text = ownValue ? written : std::string_view(value);
-  const std::size_t hash = std::hash<std::string_view>{}(text);
-  Slot& slot = slots_[slotOf(text, hash)];
+  const std::size_t hash = std::hash<std::string_view>{}(value);
+  Slot& slot = slots_[slotOf(value, hash)];
   if (slot.data != nullptr) return;
-  const std::string_view kept = ownValue ? written : values_.emplace_back(std::move(value));
+  const std::string_view kept = value == written ? written : values_.emplace_back(value);
   slot = {kept.data() != nullptr ? kept.data() : EmptyText, kept.size(), hash};
   ++count_;
 }
@@ -105,17 +106,19 @@ Text recordedText(std::string_view text, Opening opening) {
 
 void KeepText(Workbench& wb, const Text& line, SeenIndex& seen, Opening opening) {
   if (SkipMarkers(line)) return;
-  // Only a text over several lines or with a backslash can be rewritten, so
-  // most texts cost no copy.
+  // Most texts hold neither a line end nor a backslash: written as cut, they
+  // are their own value and cost no copy.
+  const bool plain = line.find('\n') == Text::npos && line.find('\\') == Text::npos;
   Text rewritten;
-  const bool plain = line.find_first_of("\n\\") == Text::npos;
+  Text readValue;
   const Text& written = plain ? line : (rewritten = recordedText(line, opening));
-  if (seen.contains(written)) return;
+  const std::string_view value = plain ? line : (readValue = pythonValue(written));
+  if (seen.containsValue(value)) return;
   State& s = wb.state;
   Text& row = s.seenTable.at(s.seenCount + 1, 1);  // past the last row: the recovery
   ++s.seenCount;
   row = written;
-  seen.add(row);
+  seen.add(row, value);
   writeBytes(wb.io, "\n    old \"");
   writeBytes(wb.io, written);
   writeBytes(wb.io, "\"\n");

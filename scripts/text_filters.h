@@ -29,6 +29,9 @@ class SeenIndex {
   // Adds a text as written; one that reads as a text already there changes
   // nothing. `written` must stay in place while the index lives.
   void add(std::string_view written);
+  // As contains and add, with the string Python reads from the text at hand.
+  bool containsValue(std::string_view value) const;
+  void add(std::string_view written, std::string_view value);
 
  private:
   struct Slot {
