@@ -32,10 +32,14 @@ std::size_t SeenIndex::slotOf(std::string_view text, std::size_t hash) const {
 }
 
 bool SeenIndex::contains(std::string_view written) const {
+  if (written.find('\\') == std::string_view::npos) return containsValue(written);
   return containsValue(pythonValue(written));
 }
 
 void SeenIndex::add(std::string_view written) {
+  // A text without a backslash is its own value: the rows of an earlier run
+  // are indexed without a copy.
+  if (written.find('\\') == std::string_view::npos) return add(written, written);
   add(written, pythonValue(written));
 }
 
