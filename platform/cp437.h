@@ -78,6 +78,26 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& at) {
   return value;
 }
 
+// Appends `character` to `out` as UTF-8 (a lone surrogate in three bytes).
+inline void appendUtf8(std::string& out, char32_t character) {
+  const auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
+  if (character < 0x80) {
+    put(character);
+  } else if (character < 0x800) {
+    put(0xC0 | (character >> 6));
+    put(0x80 | (character & 0x3F));
+  } else if (character < 0x10000) {
+    put(0xE0 | (character >> 12));
+    put(0x80 | ((character >> 6) & 0x3F));
+    put(0x80 | (character & 0x3F));
+  } else {
+    put(0xF0 | (character >> 18));
+    put(0x80 | ((character >> 12) & 0x3F));
+    put(0x80 | ((character >> 6) & 0x3F));
+    put(0x80 | (character & 0x3F));
+  }
+}
+
 }  // namespace cp437
 
 // A screen text converted from a UTF-8 literal at compile time.

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/cp437.h"
+
 namespace lintrove {
 
 namespace {
-
-std::uint8_t byteAt(std::string_view text, std::size_t at) {
-  return static_cast<std::uint8_t>(text[at]);
-}
 
 std::optional<std::uint32_t> hexDigit(char c) {
   if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
@@ -40,46 +38,21 @@ std::size_t hexRun(std::string_view text, std::size_t at, std::size_t most) {
 
 constexpr std::uint32_t LastCodePoint = 0x10FFFF;
 
-void appendUtf8(Text& out, std::uint32_t codePoint) {
-  const auto put = [&out](std::uint32_t byte) { out += static_cast<char>(byte); };
-  if (codePoint < 0x80) {
-    put(codePoint);
-  } else if (codePoint < 0x800) {
-    put(0xC0 | (codePoint >> 6));
-    put(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {  // a lone surrogate too, in the same three bytes
-    put(0xE0 | (codePoint >> 12));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  } else {
-    put(0xF0 | (codePoint >> 18));
-    put(0x80 | ((codePoint >> 12) & 0x3F));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  }
+// Whether Python's str.isspace counts the character.
+constexpr bool isWhiteSpace(char32_t c) {
+  return (c >= 9 && c <= 13) || (c >= 28 && c <= 32) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
-// The length of the white-space character at `at` as Python's str.isspace
-// counts it, or 0. Bytes of UTF-8: U+0085, U+00A0, U+1680, U+2000 to U+200A,
-// U+2028, U+2029, U+202F, U+205F and U+3000.
+// The length of the white-space character at `at`, or 0. Only the shortest
+// UTF-8 form of a character counts, as a decoder that refuses overlong forms
+// reads it.
 std::size_t whiteSpaceAt(std::string_view text, std::size_t at) {
-  const std::uint8_t first = byteAt(text, at);
-  if ((first >= 9 && first <= 13) || (first >= 28 && first <= 32)) return 1;
-  const std::size_t left = text.size() - at;
-  if (first == 0xC2 && left >= 2) {
-    const std::uint8_t second = byteAt(text, at + 1);
-    return second == 0x85 || second == 0xA0 ? 2 : 0;
-  }
-  if (left < 3 || first < 0xE1 || first > 0xE3) return 0;
-  const std::uint8_t second = byteAt(text, at + 1);
-  const std::uint8_t third = byteAt(text, at + 2);
-  const bool space =
-      (first == 0xE1 && second == 0x9A && third == 0x80) ||
-      (first == 0xE2 && second == 0x80 &&
-       ((third >= 0x80 && third <= 0x8A) || third == 0xA8 || third == 0xA9 || third == 0xAF)) ||
-      (first == 0xE2 && second == 0x81 && third == 0x9F) ||
-      (first == 0xE3 && second == 0x80 && third == 0x80);
-  return space ? 3 : 0;
+  std::size_t next = at;
+  const char32_t c = cp437::decodeUtf8(text, next);
+  const std::size_t shortest = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+  return isWhiteSpace(c) && next - at == shortest ? shortest : 0;
 }
 
 Text collapseWhiteSpace(std::string_view text) {
@@ -189,7 +162,7 @@ Text pythonValue(std::string_view text) {
       const std::size_t digits = escaped == 'x' ? 2 : escaped == 'u' ? 4 : 8;
       const auto codePoint = hexNumber(text, at + 2, digits);
       if (codePoint && *codePoint <= LastCodePoint) {
-        appendUtf8(out, *codePoint);
+        cp437::appendUtf8(out, *codePoint);
         at += 2 + digits;
       } else {  // Python refuses it, so no record holds it; kept as written
         out += '\\';
@@ -203,7 +176,7 @@ Text pythonValue(std::string_view text) {
       for (; end < at + 4 && end < text.size() && text[end] >= '0' && text[end] <= '7'; ++end) {
         value = value * 8 + static_cast<std::uint32_t>(text[end] - '0');
       }
-      appendUtf8(out, value);
+      cp437::appendUtf8(out, value);
       at = end;
       continue;
     }

@@ -139,6 +139,17 @@ class WorkFileClashTest : public MainTest, public ::testing::WithParamInterface<
     const std::string named = script(name);
     return {{first, named}, {first, named}, std::move(notWritten)};
   }
+  // A leftover "TEXTOS.rpy" beside the user's `users`, and two other scripts
+  // dropped; all kept, and the chain's first work files not made.
+  Clash besideCombinedTwins(std::string_view users) {
+    const std::string leftover = script("TEXTOS.rpy");
+    const std::string usersFile = script(users);
+    const std::string first = script("a.rpy");
+    const std::string second = script("b.rpy");
+    return {{first, second},
+            {usersFile, leftover, first, second},
+            {at("Definiciones.txt"), usersFile + "E"}};
+  }
   // The user's one script with its texts extracted and translated.
   Clash translated(std::string_view name) {
     Clash clash = oneScript(name);
@@ -263,27 +274,11 @@ const ClashCase clashCases[] = {
     // Neither twin dropped: the combination would go into the leftover, and
     // the chain would translate the user's file, then delete it.
     {"ChainBesideALeftoverCombinedFileAndTheUsersInCapitals",
-     [](WorkFileClashTest& t) {
-       const std::string leftover = t.script("TEXTOS.rpy");
-       const std::string users = t.script("TEXTOS.RPY");
-       const std::string first = t.script("a.rpy");
-       const std::string second = t.script("b.rpy");
-       return Clash{{first, second},
-                    {users, leftover, first, second},
-                    {t.at("Definiciones.txt"), t.at("TEXTOS.rpyE")}};
-     },
+     [](WorkFileClashTest& t) { return t.besideCombinedTwins("TEXTOS.RPY"); },
      Route::Chain,
      {}},
     {"ChainBesideALeftoverCombinedFileAndTheUsersTextos",
-     [](WorkFileClashTest& t) {
-       const std::string leftover = t.script("TEXTOS.rpy");
-       const std::string users = t.script("Textos.rpy");
-       const std::string first = t.script("a.rpy");
-       const std::string second = t.script("b.rpy");
-       return Clash{{first, second},
-                    {users, leftover, first, second},
-                    {t.at("Definiciones.txt"), t.at("Textos.rpyE")}};
-     },
+     [](WorkFileClashTest& t) { return t.besideCombinedTwins("Textos.rpy"); },
      Route::Chain,
      {}},
     // A translation written by an earlier run, and then dropped with the
